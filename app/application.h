@@ -1,0 +1,81 @@
+#pragma once
+#include <QString>
+
+class QApplication;
+class QSplashScreen;
+class MainWidget;
+class MapWidget;
+class tFileXs;
+class tGameControl;
+class tIconManager;
+class tLanguageManager;
+class tLevelManager;
+class tMapManager;
+class tMapScale;
+class tPlayerManager;
+class tSettingsFile;
+class tSoundManager;
+class tStyleManager;
+
+// The root of ownership: creates every manager and the main window in a fixed
+// order, runs the start-up, writes the two user documents and deletes
+// everything again in a fixed order.
+class tApplication
+{
+public:
+    explicit tApplication(QApplication *app);
+    // Over given database files instead of the application and user folders
+    // (tests); an empty path keeps the usual place.
+    tApplication(QApplication *app, const QString &dataDbPath, const QString &userDbPath);
+    ~tApplication();
+    tApplication(const tApplication &) = delete;
+    tApplication &operator=(const tApplication &) = delete;
+
+    tMapManager *mapManager() const { return mapManager_; }
+    tMapScale *mapScale() const { return mapScale_; }
+    tLanguageManager *languageManager() const { return languageManager_; }
+    tLevelManager *levelManager() const { return levelManager_; }
+    MainWidget *mainWidget() const { return mainWidget_; }
+    tFileXs *fileXs() const { return fileXs_; }
+    tGameControl *gameControl() const { return gameControl_; }
+    tIconManager *iconManager() const { return iconManager_; }
+    tSoundManager *soundManager() const { return soundManager_; }
+    tPlayerManager *playerManager() const { return playerManager_; }
+    tStyleManager *styleManager() const { return styleManager_; }
+    MapWidget *mapWidget() const;
+
+    // A progress text for the main window's status text (shown nowhere).
+    void showMessage(const QString &text);
+    // Shows the splash screen again with the text and "...." at its bottom left.
+    void splashMessage(const QString &text);
+
+private:
+    void startUp(const QString &dataDbPath, const QString &userDbPath);
+    void makeFileXs(const QString &dataDbPath, const QString &userDbPath);
+    void readMaps();
+
+    tMapManager *mapManager_ = nullptr;
+    tMapScale *mapScale_ = nullptr;
+    tLanguageManager *languageManager_ = nullptr;
+    tLevelManager *levelManager_ = nullptr;
+    MainWidget *mainWidget_ = nullptr;
+    tFileXs *fileXs_ = nullptr;
+    tGameControl *gameControl_ = nullptr;
+    tIconManager *iconManager_ = nullptr;
+    tSoundManager *soundManager_ = nullptr;
+    tPlayerManager *playerManager_ = nullptr;
+    tStyleManager *styleManager_ = nullptr;
+    tSettingsFile *settings = nullptr;
+    QSplashScreen *splash = nullptr;
+    QApplication *app = nullptr; // not owned
+};
+
+QString appName();
+QString appVersion();
+QString webAddress(bool withScheme);
+// Opens a web, ftp or mail link with the user's default program; anything
+// else is refused with one debug line.
+void openUrl(const QString &url);
+// The back end that openUrl hands accepted links to (tests record the calls).
+using tUrlOpener = void (*)(const QString &url);
+tUrlOpener setUrlOpener(tUrlOpener opener);

@@ -1,0 +1,38 @@
+# Every data/lang/*_xx.ts is compiled into gen/ReadOnly/Lang/Quorvia_xx.qm, one
+# catalogue per language; Qt's own catalogue qtbase_xx.qm is stored as qt_xx.qm.
+set(QUORVIA_LANGS ga de fr es pt)
+set(QUORVIA_QT_CATALOG_ga "")
+set(QUORVIA_QT_CATALOG_de de)
+set(QUORVIA_QT_CATALOG_fr fr)
+set(QUORVIA_QT_CATALOG_es es)
+set(QUORVIA_QT_CATALOG_pt pt_BR)
+get_target_property(QUORVIA_LRELEASE Qt6::lrelease IMPORTED_LOCATION)
+get_target_property(QUORVIA_LUPDATE Qt6::lupdate IMPORTED_LOCATION)
+set(QUORVIA_QT_TRANSLATIONS /usr/share/qt6/translations)
+if(EXISTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+  set(QUORVIA_QT_TRANSLATIONS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS})
+endif()
+
+foreach(lang ${QUORVIA_LANGS})
+  file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/lang/*_${lang}.ts)
+  if(ts_files)
+    set(qm ${QUORVIA_GEN_DIR}/Lang/Quorvia_${lang}.qm)
+    add_custom_command(
+      OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVIA_GEN_DIR}/Lang
+      COMMAND ${QUORVIA_LRELEASE} -silent ${ts_files} -qm ${qm}
+      DEPENDS ${ts_files}
+      VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY QUORVIA_GENERATED_DATA ${qm})
+  endif()
+  set(qtcat ${QUORVIA_QT_CATALOG_${lang}})
+  if(qtcat AND EXISTS ${QUORVIA_QT_TRANSLATIONS}/qtbase_${qtcat}.qm)
+    set(qtqm ${QUORVIA_GEN_DIR}/Lang/qt_${lang}.qm)
+    add_custom_command(
+      OUTPUT ${qtqm}
+      COMMAND ${CMAKE_COMMAND} -E copy ${QUORVIA_QT_TRANSLATIONS}/qtbase_${qtcat}.qm ${qtqm}
+      DEPENDS ${QUORVIA_QT_TRANSLATIONS}/qtbase_${qtcat}.qm
+      VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY QUORVIA_GENERATED_DATA ${qtqm})
+  endif()
+endforeach()

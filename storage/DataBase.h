@@ -1,0 +1,64 @@
+#pragma once
+#include <QByteArray>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+
+// One SQLite file seen as a tree of folders of files: one table per folder
+// (scrambled name), one row per file, every name and content encoded.
+class tDataBase
+{
+public:
+    // readOnly: opened with QSQLITE_OPEN_READONLY (no file is created when
+    // missing). Either way a file that is no SQLite 3 database counts as not opened.
+    explicit tDataBase(const QString &path, bool readOnly = false);
+    ~tDataBase();
+    tDataBase(const tDataBase &) = delete;
+    tDataBase &operator=(const tDataBase &) = delete;
+
+    bool open(const QString &path, bool readOnly = false);
+    void close();
+    bool isOpen() const;
+    QString path() const { return dbPath; }
+
+    // Table name of the folder of a path, before scrambling.
+    QString tableName(const QString &path) const;
+    QString tableName(const QFileInfo &info) const;
+    // Creates the path's table afresh (drop, then create); its scrambled name, or null.
+    QString createTable(const QString &path);
+    // Rows of the (unscrambled) table; with a file name, only that file's rows.
+    QSqlQuery selectFile(const QString &table, const QString &fileName);
+    // The file's row; the query stands on it, or is not valid when there is none.
+    QSqlQuery queryFile(const QString &path);
+    QStringList fileNames(const QString &folderPath);
+    QString readText(const QString &path);
+    QByteArray readBinary(const QString &path);
+
+    bool putFile(const QString &path, const QString &column, const QString &encodedValue);
+    bool putText(const QString &path, const QString &text);
+    bool putBinary(const QString &path, const QByteArray &bytes);
+
+    static bool isBinaryFile(const QString &fileName);
+    static QStringList binaryExtensions();
+    void importTree(const QString &rootFolder);
+    bool exportTree(const QString &dbFile, const QString &targetFolder);
+    static QString tablePath(const QString &tableName);
+
+private:
+    void importFolder(const QFileInfo &folder);
+    void importFile(const QFileInfo &file, const QString &table);
+    bool exportTable(const QString &tableName, const QString &targetFolder);
+    QSqlDatabase connection() const;
+
+    const QFileInfo *root = nullptr; // set only while a tree is being filled
+    QString db;                      // connection name; empty when not connected
+    QString dbPath;
+};
+
+// "Dat_00".."Dat_03" for 0..3; null otherwise.
+QString columnName(int number);
+// A table identifier quoted for SQL ("" inside doubled).
+QString quotedIdentifier(const QString &name);

@@ -1,0 +1,12 @@
+#include "storage/Debug.h"
+#include <QDebug>
+
+void debugLine(const QString &line)
+{
+    qDebug().noquote() << line;
+}
+
+void warningLine(const QString &line)
+{
+    qWarning().noquote() << line;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Build-time switches of the stored formats; all on in this program.
+constexpr bool useTextEncoding() { return true; }
+constexpr bool useNameScrambling() { return true; }
+constexpr bool useBinaryEncoding() { return true; }
+
+// Letter rotation by 13 places (ASCII letters only); its own inverse.
+QString rot13(const QString &text);
+// Table names pass through these before they reach a statement / after they come back.
+QString scrambleText(const QString &text);
+QString unscrambleText(const QString &text);
+
+// SQLite 2's binary-to-text encoding. The encoder's output holds no 0x00 and
+// no 0x27 byte (no terminator is appended here); the decoder is bounds-checked
+// and gives empty bytes, with a warning, on malformed input.
+QByteArray sqliteEncodeBinary(const QByteArray &in);
+QByteArray sqliteDecodeBinary(const QByteArray &in, bool *ok = nullptr);
+
+// Shared steps of the four functions below.
+QByteArray encodeBytes(const QByteArray &bytes);
+QByteArray decodeBytes(const QByteArray &encoded);
+
+// Texts go through Latin-1 (characters above U+00FF become '?'); a decoded
+// text ends at its first NUL. Encoded texts are QStrings of Latin-1 characters.
+QString encodeText(const QString &text);
+QString decodeText(const QString &encoded);
+QString bytesToEncodedText(const QByteArray &bytes);
+QByteArray encodedTextToBytes(const QString &encoded);

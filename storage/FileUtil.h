@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
+
+// Whole-file writers: remove the old file, create the missing folders, write.
+void writeTextFile(const QString &path, const QString &text);   // Latin-1
+void writeBinaryFile(const QString &path, const QByteArray &bytes);
+// Whole-file readers: a null string / empty bytes when the file cannot be opened.
+QString readTextFile(const QString &path);                       // Latin-1, no BOM detection
+QByteArray readBinaryFile(const QString &path);
+
+// Renames an existing file to path + "_bak", replacing an older backup.
+bool backupFile(const QString &path);
+// Creates every missing folder above the path (and the path itself when it names a folder).
+void makeParentDirs(const QString &path);
+// The folder part of a path: the path itself when it names a folder.
+QString dirOfPath(const QFileInfo *info);
+QString dirOfPath(const QFileInfo &info);
+
+// Leading and trailing white space removed, inner runs replaced by one blank.
+QString simplifiedString(const QString &text);

@@ -1,0 +1,57 @@
+#pragma once
+// Shared helpers of the test programs: a fresh HOME per program, the paths of
+// the built databases, capture of diagnostic lines, and driving modal dialogs.
+#include <QApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+#include <functional>
+
+namespace testsupport {
+
+// Sets QT_QPA_PLATFORM=offscreen (unless set) and HOME to a new temporary
+// folder that lives until the program ends. Called by QUORVIA_TEST_MAIN.
+void setUpProcess();
+// The temporary HOME of this program.
+QString tempHome();
+// Points HOME at a new, empty temporary folder and returns it.
+QString freshHome();
+// Folder of the executables (where Daredo.sq and Fixture.sq are built).
+QString binDir();
+QString dataDbPath();    // the game's data database
+QString fixtureDbPath(); // the fixture database made from tests/data/ReadOnly
+QString sourceDir();     // the project's source folder
+bool runningAsRoot();
+
+// Records every message Qt's debug/warning output receives while it lives.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    QStringList lines() const;                 // message texts in order
+    QStringList lines(QtMsgType type) const;
+    bool contains(const QString &line) const;  // an exact line
+    int count(const QString &line) const;
+    void clear();
+};
+
+// Runs `action` on the next modal widget that becomes active (polled every
+// 20 ms, for at most timeoutMs). Use before the call that opens the dialog.
+void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
+// Clicks the button with this object name in the next modal dialog.
+void clickInNextModal(const QString &buttonObjectName, int timeoutMs = 5000);
+
+} // namespace testsupport
+
+#define QUORVIA_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char *argv[])                                    \
+    {                                                                   \
+        testsupport::setUpProcess();                                    \
+        QApplication app(argc, argv);                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                        \
+        TestObject tc;                                                  \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }
