@@ -1,0 +1,198 @@
+#include "storage/XmlReader.h"
+#include "storage/Debug.h"
+
+#include <QDomNodeList>
+
+// ---------------------------------------------------------------- tXmlNodeInfo
+
+tXmlNodeInfo::tXmlNodeInfo()
+    : typeName(nodeTypeName(QDomNode::BaseNode))
+{
+}
+
+tXmlNodeInfo::tXmlNodeInfo(const QDomNode &source)
+    : tXmlNodeInfo()
+{
+    if (source.isNull())
+        return;
+    name = source.nodeName();
+    const QDomNode next = source.nextSibling();
+    if (!next.isNull())
+        nextSiblingName = next.nodeName();
+    const QDomNode previous = source.previousSibling();
+    if (!previous.isNull())
+        previousSiblingName = previous.nodeName();
+    const QDomNode parent = source.parentNode();
+    if (!parent.isNull())
+        parentName = parent.nodeName();
+    const QDomNode first = source.firstChild();
+    if (!first.isNull())
+        firstChildName = first.nodeName();
+    childCount = source.childNodes().count();
+    node = source.cloneNode(true);
+    nodeType = source.nodeType();
+    typeName = nodeTypeName(nodeType);
+}
+
+bool tXmlNodeInfo::isComment() const
+{
+    return node.isComment();
+}
+
+QString tXmlNodeInfo::nodeTypeName(int type)
+{
+    switch (type) {
+    case QDomNode::ElementNode: return QStringLiteral("ElementNode");
+    case QDomNode::AttributeNode: return QStringLiteral("AttributeNode");
+    case QDomNode::TextNode: return QStringLiteral("TextNode");
+    case QDomNode::CDATASectionNode: return QStringLiteral("CDATASectionNode");
+    case QDomNode::EntityReferenceNode: return QStringLiteral("EntityReferenceNode");
+    case QDomNode::EntityNode: return QStringLiteral("EntityNode");
+    case QDomNode::ProcessingInstructionNode: return QStringLiteral("ProcessingInstructionNode");
+    case QDomNode::CommentNode: return QStringLiteral("CommentNode");
+    case QDomNode::DocumentNode: return QStringLiteral("DocumentNode");
+    case QDomNode::DocumentTypeNode: return QStringLiteral("DocumentTypeNode");
+    case QDomNode::DocumentFragmentNode: return QStringLiteral("DocumentFragmentNode");
+    case QDomNode::NotationNode: return QStringLiteral("NotationNode");
+    case QDomNode::BaseNode: return QStringLiteral("BaseNode");
+    case QDomNode::CharacterDataNode: return QStringLiteral("CharacterDataNode");
+    default: return QString();
+    }
+}
+
+// ------------------------------------------------------------------- XmlReader
+
+XmlReader::XmlReader() = default;
+
+bool XmlReader::initContentsReader(const QString &contents)
+{
+    document = QDomDocument();
+    // Qt strips whitespace-only text between markup, so child counts cover
+    // elements, comments, processing instructions and non-blank text only.
+    if (!document.setContent(contents, false)) {
+        logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
+        return false;
+    }
+    return true;
+}
+
+bool XmlReader::initNodeReader(QDomNode *node)
+{
+    if (!node) {
+        document = QDomDocument();
+        current = QDomNode();
+        return false;
+    }
+    document = node->ownerDocument();
+    current = *node;
+    return true;
+}
+
+bool XmlReader::setCurrentNode(QDomNode *node)
+{
+    if (!node)
+        return false;
+    current = *node;
+    return true;
+}
+
+QDomNode XmlReader::findElement(const QString &tag)
+{
+    // Always the whole document, also for a reader attached to an inner node.
+    current = findNode(document.documentElement(), tag);
+    return current;
+}
+
+int XmlReader::enterElement(const QString &tag)
+{
+    findElement(tag);
+    return current.isNull() ? 0 : childCount();
+}
+
+tXmlNodeInfo XmlReader::goFirstChild()
+{
+    const QDomNode target = current.firstChild();
+    if (!target.isNull())
+        current = target;
+    return tXmlNodeInfo(target);
+}
+
+tXmlNodeInfo XmlReader::goNextSibling()
+{
+    const QDomNode target = current.nextSibling();
+    if (!target.isNull())
+        current = target;
+    return tXmlNodeInfo(target);
+}
+
+tXmlNodeInfo XmlReader::currentNodeInfo()
+{
+    return tXmlNodeInfo(current);
+}
+
+QDomElement XmlReader::currentElement()
+{
+    return current.toElement();
+}
+
+QString XmlReader::attribute(const QString &name)
+{
+    const QDomElement element = currentElement();
+    if (element.isNull() || !element.hasAttribute(name))
+        return QString();
+    const QString value = element.attribute(name);
+    // A present but empty attribute stays an empty, non-null text.
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+int XmlReader::childCount()
+{
+    if (current.isNull())
+        return -1;
+    return current.childNodes().count();
+}
+
+// -------------------------------------------------------------- free functions
+
+bool isElementNamed(const QDomNode &node, const QString &tag)
+{
+    return !node.isNull() && node.isElement() && node.nodeName() == tag;
+}
+
+QDomNode findNode(const QDomNode &start, const QString &tag)
+{
+    // Pre-order walk over the start node, its descendants and its following
+    // siblings with theirs. Iterative, so neither long sibling lists nor deep
+    // nesting grow the stack.
+    if (start.isNull())
+        return QDomNode();
+    const QDomNode stop = start.parentNode(); // the walk never climbs to it
+    QDomNode n = start;
+    while (!n.isNull()) {
+        if (isElementNamed(n, tag))
+            return n;
+        const QDomNode child = n.firstChild();
+        if (!child.isNull()) {
+            n = child;
+            continue;
+        }
+        // No children: the next sibling of this node or of the nearest
+        // ancestor below the stop node that has one.
+        while (true) {
+            const QDomNode next = n.nextSibling();
+            if (!next.isNull()) {
+                n = next;
+                break;
+            }
+            n = n.parentNode();
+            if (n.isNull() || n == stop)
+                return QDomNode();
+        }
+    }
+    return QDomNode();
+}
+
+void logCriticalError(const QString &message)
+{
+    debugLine(QStringLiteral("Quorvia Critical Error: ") + message);
+}
