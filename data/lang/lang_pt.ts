@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>QPushButton</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>Splash Screen</name>
+    <message>
+        <source>Creating Maps</source>
+        <translation>A criar mapas</translation>
+    </message>
+    <message>
+        <source>Reading maps</source>
+        <comment>Splash Screen at startup</comment>
+        <translation>A ler mapas</translation>
+    </message>
+    <message>
+        <source>Finshed reading maps</source>
+        <comment>Splash Screen at startup</comment>
+        <translation>Leitura dos mapas concluída</translation>
+    </message>
+</context>
+</TS>

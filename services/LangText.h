@@ -1,0 +1,31 @@
+#pragma once
+#include <QMap>
+#include <QString>
+
+class QDomElement;
+class tLanguageManager;
+
+// A text of the map data in several languages (locale language number to
+// text), read from an element whose attributes map language codes to texts.
+// It yields the text of the language current at the moment it is asked.
+class tLangText
+{
+public:
+    explicit tLangText(tLanguageManager *manager);
+
+    // Takes the first element named tag below the element (any depth, in
+    // document order); each of its attributes is one code and its text.
+    void read(const QDomElement *element, const QString &tag);
+    // Stores the text under the code's language; unknown codes are dropped.
+    void setText(const QString &code, const QString &text);
+    // Stores the text under the number (0 or more), replacing an earlier one.
+    void insertText(int localeNumber, const QString &text);
+    // The current language's text; null when it has none (no fallback).
+    QString text() const;
+
+    const QMap<int, QString> &texts() const { return texts_; }
+
+private:
+    QMap<int, QString> texts_;
+    tLanguageManager *manager; // not owned
+};
