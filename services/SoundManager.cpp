@@ -1,0 +1,117 @@
+#include "services/SoundManager.h"
+
+#include "app/application.h"
+#include "storage/FileXs.h"
+
+#include <QSoundEffect>
+
+namespace {
+
+const char *const soundFiles[tSoundManager::Count] = {
+    "Pelq_Start.wav", "Pelq_Right.wav", "Pelq_Wrong.wav", "Pelq_Help.wav",
+    "Pelq_Study.wav", "Pelq_Stats.wav", "Pelq_NewMap.wav",
+};
+
+void effectBackEnd(int, QSoundEffect *effect, bool start)
+{
+    if (start)
+        effect->play();
+    else
+        effect->stop();
+}
+
+tSoundManager::tPlayHook playHook = effectBackEnd;
+
+} // namespace
+
+tSoundManager::tSoundManager(tApplication *app)
+    : tSoundManager(app, nullptr)
+{
+}
+
+tSoundManager::tSoundManager(tApplication *app, tFileXs *fileXs)
+    : app(app), fileXsOverride(fileXs)
+{
+    reload();
+}
+
+tSoundManager::~tSoundManager()
+{
+    clearSounds();
+}
+
+void tSoundManager::clearSounds()
+{
+    qDeleteAll(sounds);
+    sounds.clear();
+    lastStarted = -1;
+}
+
+void tSoundManager::reload()
+{
+    clearSounds();
+    loadSounds();
+}
+
+void tSoundManager::loadSounds()
+{
+    for (int n = 0; n < Count; ++n)
+        addSound(n, fileName(n));
+}
+
+QSoundEffect *tSoundManager::addSound(int number, const QString &fileName)
+{
+    tFileXs *xs = fileXs();
+    if (!xs)
+        return nullptr;
+    QSoundEffect *effect = xs->loadSound(fileName);
+    if (!effect)
+        return nullptr;
+    if (QSoundEffect *old = sounds.take(number)) {
+        if (lastStarted == number)
+            lastStarted = -1;
+        delete old;
+    }
+    sounds.insert(number, effect);
+    return effect;
+}
+
+QSoundEffect *tSoundManager::sound(int number) const
+{
+    return sounds.value(number, nullptr);
+}
+
+void tSoundManager::play(int number)
+{
+    if (!enabled)
+        return;
+    QSoundEffect *effect = sound(number);
+    if (!effect)
+        return;
+    // Separate effects would overlap: cut the one started last off first.
+    if (QSoundEffect *previous = sound(lastStarted))
+        playHook(lastStarted, previous, false);
+    lastStarted = number;
+    playHook(number, effect, true);
+}
+
+tFileXs *tSoundManager::fileXs() const
+{
+    if (fileXsOverride)
+        return fileXsOverride;
+    return app ? app->fileXs() : nullptr;
+}
+
+QString tSoundManager::fileName(int number)
+{
+    if (number < 0 || number >= Count)
+        return QString();
+    return QString::fromLatin1(soundFiles[number]);
+}
+
+tSoundManager::tPlayHook tSoundManager::setPlayHook(tPlayHook hook)
+{
+    const tPlayHook previous = playHook;
+    playHook = hook ? hook : effectBackEnd;
+    return previous;
+}
