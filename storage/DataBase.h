@@ -44,6 +44,8 @@ public:
     static bool isBinaryFile(const QString &fileName);
     static QStringList binaryExtensions();
     void importTree(const QString &rootFolder);
+    // Files of the last importTree that could not be read or stored.
+    int importFailures() const { return failures; }
     bool exportTree(const QString &dbFile, const QString &targetFolder);
     static QString tablePath(const QString &tableName);
 
@@ -56,6 +58,7 @@ private:
     const QFileInfo *root = nullptr; // set only while a tree is being filled
     QString db;                      // connection name; empty when not connected
     QString dbPath;
+    int failures = 0;                // import/export problems since the last importTree/exportTree
 };
 
 // "Dat_00".."Dat_03" for 0..3; null otherwise.

@@ -17,6 +17,9 @@ void makeParentDirs(const QString &path);
 // The folder part of a path: the path itself when it names a folder.
 QString dirOfPath(const QFileInfo *info);
 QString dirOfPath(const QFileInfo &info);
+// The same judged by the name alone, never looking at the disk: the path names
+// a file when its last component has an extension or the path ends with ".".
+QString dirOfPathByName(const QString &path);
 
 // Leading and trailing white space removed, inner runs replaced by one blank.
 QString simplifiedString(const QString &text);

@@ -1,0 +1,490 @@
+#include "storage/DataBase.h"
+#include "storage/Debug.h"
+#include "storage/Encoding.h"
+#include "storage/FileUtil.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QVariant>
+
+namespace {
+
+const QString selectColumns = QStringLiteral("Dat_00, Dat_01, Dat_02, Dat_03");
+
+// The encoded text of a stored value. Values are written as TEXT; a BLOB (from
+// a database made elsewhere) is taken byte for byte, never decoded as UTF-8.
+QString storedText(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    if (value.metaType().id() == QMetaType::QByteArray)
+        return QString::fromLatin1(value.toByteArray());
+    return value.toString();
+}
+
+// The last component of a store path: the file name.
+QString lastComponent(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// A connection name not yet in Qt's registry: the database path, made unique
+// when a second store is opened on the same file.
+QString freeConnectionName(const QString &path)
+{
+    if (!QSqlDatabase::contains(path))
+        return path;
+    for (int n = 2;; ++n) {
+        const QString name = path + QLatin1Char('#') + QString::number(n);
+        if (!QSqlDatabase::contains(name))
+            return name;
+    }
+}
+
+// True when the cleaned path lies strictly inside the folder.
+bool liesInside(const QString &path, const QString &folder)
+{
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath()) + QLatin1Char('/');
+    const QString cleaned = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    return cleaned.startsWith(base) && cleaned.size() > base.size();
+}
+
+// A stored file name that is one plain path component.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// A folder path from a table name that stays below the target folder.
+bool isPlainFolderPath(const QString &folder)
+{
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    for (const QString &part : parts)
+        if (part == QLatin1String("..") || part.contains(QLatin1Char('\\')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString columnName(int number)
+{
+    if (number < 0 || number > 3)
+        return QString();
+    return QStringLiteral("Dat_0") + QString::number(number);
+}
+
+QString quotedIdentifier(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+tDataBase::tDataBase(const QString &path, bool readOnly)
+{
+    // The folder above the database file; a read-only store creates nothing.
+    if (!readOnly && !path.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    open(path, readOnly);
+}
+
+tDataBase::~tDataBase()
+{
+    close();
+}
+
+bool tDataBase::open(const QString &path, bool readOnly)
+{
+    close();
+    dbPath = path;
+    const QString name = freeConnectionName(path);
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (readOnly)
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (path.isEmpty()) {
+            error = QStringLiteral("no file name");
+        } else if (readOnly && QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+            // An empty file opens as an empty database, which a read-only
+            // store can never fill: it counts as missing.
+            error = QStringLiteral("the file is empty");
+        } else if (!database.open()) {
+            error = database.lastError().text();
+        } else {
+            // SQLite opens any file lazily; a file that is no SQLite 3
+            // database (or a damaged one) fails at its first statement.
+            QSqlQuery probe(database);
+            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next())
+                error = probe.lastError().text();
+        }
+        if (!error.isEmpty())
+            database.close();
+    }
+    if (!error.isEmpty()) {
+        QSqlDatabase::removeDatabase(name);
+        warningLine(QStringLiteral("tDataBase: cannot open the database %1: %2").arg(path, error));
+        return false;
+    }
+    db = name;
+    return true;
+}
+
+void tDataBase::close()
+{
+    if (db.isEmpty())
+        return;
+    {
+        QSqlDatabase database = QSqlDatabase::database(db, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(db);
+    db.clear();
+}
+
+bool tDataBase::isOpen() const
+{
+    return !db.isEmpty();
+}
+
+QSqlDatabase tDataBase::connection() const
+{
+    return QSqlDatabase::database(db, false);
+}
+
+QString tDataBase::tableName(const QString &path) const
+{
+    return tableName(QFileInfo(path));
+}
+
+QString tDataBase::tableName(const QFileInfo &info) const
+{
+    const QString path = info.filePath();
+    // A relative store path is judged by its name alone, so that a lookup does
+    // not depend on what the current folder happens to hold.
+    QString folder = info.isRelative() ? dirOfPathByName(path) : dirOfPath(info);
+
+    if (root && !info.isRelative()) {
+        const QString rootPath = root->absoluteFilePath();
+        const QString prefix = rootPath.left(rootPath.lastIndexOf(QLatin1Char('/')) + 1);
+        if (folder.startsWith(prefix))
+            folder = folder.mid(prefix.size());
+    }
+
+    folder.replace(QLatin1String("//"), QLatin1String("/"));
+    folder.replace(QLatin1String("../"), QString());
+    folder.replace(QLatin1Char(':'), QLatin1String("____"));
+    folder.replace(QLatin1Char('/'), QLatin1String("__"));
+    return folder;
+}
+
+QString tDataBase::createTable(const QString &path)
+{
+    if (!isOpen())
+        return QString();
+    const QString name = scrambleText(tableName(path));
+    const QString table = quotedIdentifier(name);
+    QSqlQuery query(connection());
+    query.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+    const QString create = QStringLiteral("CREATE TABLE %1 ( %2 INTEGER PRIMARY KEY, %3 TEXT, %4 TEXT, %5 TEXT )")
+                               .arg(table, columnName(0), columnName(1), columnName(2), columnName(3));
+    if (!query.exec(create)) {
+        debugLine(QStringLiteral("Unable to create table - exiting"));
+        debugLine(query.lastError().text());
+        return QString();
+    }
+    return name;
+}
+
+QSqlQuery tDataBase::selectFile(const QString &table, const QString &fileName)
+{
+    if (!isOpen())
+        return QSqlQuery();
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    const bool filtered = !lastComponent(fileName).isEmpty();
+    QString statement = QStringLiteral("SELECT %1 FROM %2").arg(selectColumns, quotedIdentifier(scrambleText(table)));
+    if (filtered)
+        statement += QStringLiteral(" WHERE %1 = ?").arg(columnName(1));
+    statement += QStringLiteral(" ORDER BY %1").arg(columnName(0));
+    bool ok = query.prepare(statement);
+    if (ok) {
+        if (filtered)
+            query.addBindValue(encodeText(fileName));
+        ok = query.exec();
+    }
+    if (!ok) {
+        debugLine(QStringLiteral("tDataBase::selectFile %1 in table %2").arg(fileName, table));
+        debugLine(query.lastError().text());
+    }
+    return query;
+}
+
+QSqlQuery tDataBase::queryFile(const QString &path)
+{
+    if (!isOpen())
+        return QSqlQuery();
+    const QString table = tableName(path);
+    const QString name = lastComponent(path);
+    // A path without a file name names no file (not the folder's first row).
+    QSqlQuery query = name.isEmpty() ? QSqlQuery() : selectFile(table, name);
+    if (!query.first())
+        debugLine(QStringLiteral("No query results for file %1, from Table %2").arg(path, table));
+    return query;
+}
+
+QStringList tDataBase::fileNames(const QString &folderPath)
+{
+    QStringList names;
+    if (!isOpen())
+        return names;
+    const QString table = tableName(folderPath);
+    // Only the names: listing a folder of pictures need not fetch their bytes.
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                        .arg(columnName(1), quotedIdentifier(scrambleText(table)), columnName(0)))) {
+        debugLine(QStringLiteral("tDataBase::selectFile %1 in table %2").arg(QString(), table));
+        debugLine(query.lastError().text());
+        return names;
+    }
+    while (query.next())
+        names << decodeText(storedText(query.value(0)));
+    return names;
+}
+
+QString tDataBase::readText(const QString &path)
+{
+    if (!isOpen())
+        return QString();
+    QSqlQuery query = queryFile(path);
+    if (!query.isValid())
+        return QString();
+    return decodeText(storedText(query.value(2)));
+}
+
+QByteArray tDataBase::readBinary(const QString &path)
+{
+    if (!isOpen())
+        return QByteArray();
+    QSqlQuery query = queryFile(path);
+    if (!query.isValid())
+        return QByteArray();
+    return encodedTextToBytes(storedText(query.value(3)));
+}
+
+bool tDataBase::putFile(const QString &path, const QString &column, const QString &encodedValue)
+{
+    if (!isOpen())
+        return false;
+    QString error;
+    bool written = false;
+    {
+        QSqlQuery query(connection());
+        if (column != columnName(2) && column != columnName(3)) {
+            error = QStringLiteral("no content column %1").arg(column);
+        } else {
+            // Never drop here: SQLite ignores the case of table names, so a
+            // folder that differs only in case must not replace a table.
+            const QString table = quotedIdentifier(scrambleText(tableName(path)));
+            const QString encodedName = encodeText(lastComponent(path));
+            const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 ( %2 INTEGER PRIMARY KEY, %3 TEXT, %4 TEXT, %5 TEXT )")
+                                       .arg(table, columnName(0), columnName(1), columnName(2), columnName(3));
+            QVariant key;
+            bool ok = query.exec(create);
+            if (!ok) {
+                debugLine(QStringLiteral("Unable to create table - exiting"));
+                debugLine(query.lastError().text());
+            }
+            if (ok) {
+                ok = query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
+                                       .arg(columnName(0), table, columnName(1)));
+                if (ok) {
+                    query.addBindValue(encodedName);
+                    ok = query.exec();
+                }
+                if (ok && query.next())
+                    key = query.value(0);
+                query.finish();
+            }
+            if (ok) {
+                // Values are bound as text, so that the stored names compare
+                // equal to the names that later lookups bind.
+                if (key.isValid()) {
+                    ok = query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                           .arg(table, columnName(1), column, columnName(0)));
+                    query.addBindValue(encodedName);
+                    query.addBindValue(encodedValue);
+                    query.addBindValue(key);
+                } else {
+                    ok = query.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (NULL, ?, ?)")
+                                           .arg(table, columnName(0), columnName(1), column));
+                    query.addBindValue(encodedName);
+                    query.addBindValue(encodedValue);
+                }
+                ok = ok && query.exec();
+                written = ok && query.numRowsAffected() > 0;
+            }
+            if (!written)
+                error = query.lastError().text();
+        }
+    }
+    if (!written) {
+        debugLine(QStringLiteral("Unable to 'tDataBase::putFile' "));
+        debugLine(QStringLiteral("text= %1").arg(error));
+    }
+    return written;
+}
+
+bool tDataBase::putText(const QString &path, const QString &text)
+{
+    if (!isOpen())
+        return false;
+    return putFile(path, columnName(2), encodeText(text));
+}
+
+bool tDataBase::putBinary(const QString &path, const QByteArray &bytes)
+{
+    if (!isOpen())
+        return false;
+    return putFile(path, columnName(3), bytesToEncodedText(bytes));
+}
+
+QStringList tDataBase::binaryExtensions()
+{
+    // "gif" is added after the original six, so that help images in that
+    // format land in the byte column, where the help viewer reads them.
+    return {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("wav"), QStringLiteral("xpm"),
+            QStringLiteral("jpg"), QStringLiteral("qm"), QStringLiteral("gif")};
+}
+
+bool tDataBase::isBinaryFile(const QString &fileName)
+{
+    const QString extension = QFileInfo(fileName).completeSuffix();
+    if (extension.isEmpty())
+        return false;
+    const QStringList extensions = binaryExtensions();
+    for (const QString &binary : extensions)
+        if (extension.endsWith(binary, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void tDataBase::importTree(const QString &rootFolder)
+{
+    failures = 0;
+    if (!isOpen())
+        return;
+    const QFileInfo rootInfo(QDir::cleanPath(QDir(rootFolder).absolutePath()));
+    if (!rootInfo.exists() || !rootInfo.isDir()) {
+        ++failures;
+        return;
+    }
+    // One transaction for the whole fill: much faster than a commit per file.
+    const bool inTransaction = connection().transaction();
+    root = &rootInfo;
+    importFolder(rootInfo);
+    root = nullptr;
+    if (inTransaction && !connection().commit()) {
+        warningLine(QStringLiteral("tDataBase: cannot commit the filling of %1").arg(dbPath));
+        ++failures;
+    }
+}
+
+void tDataBase::importFolder(const QFileInfo &folder)
+{
+    const QDir dir(folder.absoluteFilePath());
+    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
+    bool tableMade = false;
+    QString table;
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            if (entry.isReadable() && entry.isExecutable()) {
+                importFolder(entry);
+            } else {
+                warningLine(QStringLiteral("tDataBase: cannot read the folder %1").arg(entry.absoluteFilePath()));
+                ++failures;
+            }
+            continue;
+        }
+        if (!tableMade) {
+            table = createTable(entry.absoluteFilePath());
+            tableMade = true;
+        }
+        importFile(entry, table);
+    }
+}
+
+void tDataBase::importFile(const QFileInfo &file, const QString &table)
+{
+    Q_UNUSED(table) // the path names the table again, from the root's name on
+    const QString path = file.absoluteFilePath();
+    if (!file.isReadable())
+        ++failures; // the reader below reports it and stores an empty file
+    const bool ok = isBinaryFile(file.fileName()) ? putBinary(path, readBinaryFile(path))
+                                                  : putText(path, readTextFile(path));
+    if (!ok)
+        ++failures;
+}
+
+QString tDataBase::tablePath(const QString &tableName)
+{
+    QString path = unscrambleText(tableName);
+    path.replace(QLatin1String("____"), QLatin1String(":"));
+    path.replace(QLatin1String("__"), QLatin1String("/"));
+    return path;
+}
+
+bool tDataBase::exportTree(const QString &dbFile, const QString &targetFolder)
+{
+    failures = 0;
+    if (!isOpen() || !QFileInfo::exists(dbFile))
+        return false;
+    const QStringList tables = connection().tables();
+    for (const QString &table : tables) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        if (!exportTable(table, targetFolder))
+            return false;
+    }
+    return failures == 0;
+}
+
+bool tDataBase::exportTable(const QString &tableName, const QString &targetFolder)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                        .arg(selectColumns, quotedIdentifier(tableName), columnName(0)))) {
+        debugLine(QStringLiteral("Unable retrieve table %1 using QSqlCursor - exiting").arg(tableName));
+        return false;
+    }
+    const QString folder = tablePath(tableName);
+    const bool folderOk = isPlainFolderPath(folder);
+    while (query.next()) {
+        const QString name = decodeText(storedText(query.value(1)));
+        const QString relative = folder + QLatin1Char('/') + name;
+        // Stored names are outside input: nothing may land outside the target.
+        if (!folderOk || !isPlainName(name) || !liesInside(relative, targetFolder)) {
+            warningLine(QStringLiteral("tDataBase: refusing to export %1 of table %2: it leaves the target folder")
+                            .arg(name, tableName));
+            ++failures;
+            continue;
+        }
+        const QString target = QDir::cleanPath(targetFolder + QLatin1Char('/') + relative);
+        if (isBinaryFile(name))
+            writeBinaryFile(target, encodedTextToBytes(storedText(query.value(3))));
+        else
+            writeTextFile(target, decodeText(storedText(query.value(2))));
+        if (!QFileInfo(target).isFile())
+            ++failures;
+    }
+    return true;
+}
