@@ -1,1 +1,71 @@
-int main() { return 0; }
+#include "app/application.h"
+#include "storage/FileXsDb.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t terminateRequested = 0;
+
+void onTerminate(int)
+{
+    terminateRequested = 1;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM ends the event loop like closing the main window, so that the
+// ordinary shut-down writes the user's documents.
+void watchTerminate(QObject *context)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool hasRemovalOption(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-removePelq") == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (hasRemovalOption(argc, argv)) {
+        // No window and no display: a core application only, so that the
+        // application folder is known for the fallback case.
+        QCoreApplication core(argc, argv);
+        removeUserData();
+        return 0;
+    }
+
+    QApplication qapp(argc, argv);
+    watchTerminate(&qapp);
+    {
+        tApplication application(&qapp);
+        // Closing the main window ends the loop; without one there is nothing to run.
+        if (!terminateRequested && application.mainWidget())
+            qapp.exec();
+    }
+    return 0;
+}

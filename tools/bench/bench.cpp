@@ -1,1 +1,79 @@
-int main() { return 0; }
+#include "tools/bench/bench.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
+
+namespace bench {
+
+namespace {
+std::map<QString, Section> &sections()
+{
+    static std::map<QString, Section> all;
+    return all;
+}
+std::unique_ptr<QTemporaryDir> scratch;
+} // namespace
+
+Register::Register(const char *name, Section section)
+{
+    sections()[QString::fromLatin1(name)] = std::move(section);
+}
+
+void figure(const QString &name, double value, const QString &unit)
+{
+    QTextStream(stdout) << name << ": " << QString::number(value, 'f', 2) << ' ' << unit << Qt::endl;
+}
+
+double timeMs(const std::function<void()> &work, int repeat)
+{
+    double best = -1;
+    for (int i = 0; i < repeat; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (best < 0 || ms < best)
+            best = ms;
+    }
+    return best;
+}
+
+double peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+QString scratchFolder()
+{
+    if (!scratch)
+        scratch = std::make_unique<QTemporaryDir>();
+    return scratch->path();
+}
+
+} // namespace bench
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Keep the user's own folder out of it.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const QStringList only = app.arguments().mid(1);
+    for (const auto &entry : bench::sections()) {
+        if (!only.isEmpty() && !only.contains(entry.first))
+            continue;
+        QTextStream(stdout) << "== " << entry.first << Qt::endl;
+        entry.second();
+    }
+    bench::figure(QStringLiteral("peak memory"), bench::peakMemoryMiB(), QStringLiteral("MiB"));
+    bench::scratch.reset();
+    return 0;
+}

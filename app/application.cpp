@@ -1,0 +1,149 @@
+#include "app/application.h"
+
+#include "services/IconManager.h"
+#include "services/LanguageManager.h"
+#include "services/SoundManager.h"
+#include "storage/Debug.h"
+#include "storage/FileXsDb.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSplashScreen>
+#include <QUrl>
+
+#ifndef QUORVIA_WEB_ADDRESS
+#define QUORVIA_WEB_ADDRESS "quorvia.example.org"
+#endif
+
+QString appName()
+{
+    return QStringLiteral("Quorvia3");
+}
+
+QString appVersion()
+{
+    return QStringLiteral("3.0.3");
+}
+
+QString webAddress(bool withScheme)
+{
+    const QString address = QStringLiteral(QUORVIA_WEB_ADDRESS);
+    return withScheme ? QStringLiteral("https://") + address : address;
+}
+
+namespace {
+void desktopOpener(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+tUrlOpener urlOpener = desktopOpener;
+} // namespace
+
+tUrlOpener setUrlOpener(tUrlOpener opener)
+{
+    const tUrlOpener previous = urlOpener;
+    urlOpener = opener ? opener : desktopOpener;
+    return previous;
+}
+
+void openUrl(const QString &url)
+{
+    QString text = url.trimmed();
+    if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        text.prepend(QLatin1String("http://"));
+    // Only links to the web, ftp and mail are opened: never a local file or
+    // program, whatever a help page or a setting holds.
+    const QUrl parsed(text, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    const bool allowed = parsed.isValid()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+            || scheme == QLatin1String("ftp") || scheme == QLatin1String("mailto"))
+        && (scheme == QLatin1String("mailto") || !parsed.host().isEmpty());
+    if (!allowed) {
+        debugLine(QStringLiteral("openUrl: refused to open %1").arg(url));
+        return;
+    }
+    urlOpener(parsed.toString());
+}
+
+tApplication::tApplication(QApplication *app)
+    : app(app)
+{
+    startUp(QString(), QString());
+}
+
+tApplication::tApplication(QApplication *app, const QString &dataDbPath, const QString &userDbPath)
+    : app(app)
+{
+    startUp(dataDbPath, userDbPath);
+}
+
+void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
+{
+    if (!app)
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    makeFileXs(dataDbPath, userDbPath);
+    languageManager_ = new tLanguageManager(this);
+    iconManager_ = new tIconManager(this);
+    soundManager_ = new tSoundManager(this);
+
+    splash = new QSplashScreen(fileXs_ ? fileXs_->splashPixmap() : QPixmap());
+    splash->show();
+
+    readMaps();
+
+    splash->finish(nullptr);
+    splash->hide();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void tApplication::makeFileXs(const QString &dataDbPath, const QString &userDbPath)
+{
+    delete fileXs_;
+    fileXs_ = new tFileXsDb(this, dataDbPath, userDbPath);
+}
+
+void tApplication::readMaps()
+{
+    splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));
+    showMessage(QCoreApplication::translate("Splash Screen", "Reading maps", "Splash Screen at startup"));
+    showMessage(QCoreApplication::translate("Splash Screen", "Finshed reading maps", "Splash Screen at startup"));
+    soundManager_->play(0);
+}
+
+tApplication::~tApplication()
+{
+    delete fileXs_;
+    fileXs_ = nullptr;
+    delete iconManager_;
+    iconManager_ = nullptr;
+    delete soundManager_;
+    soundManager_ = nullptr;
+    delete splash;
+    splash = nullptr;
+    delete languageManager_;
+    languageManager_ = nullptr;
+}
+
+MapWidget *tApplication::mapWidget() const
+{
+    return nullptr;
+}
+
+void tApplication::showMessage(const QString &text)
+{
+    Q_UNUSED(text);
+}
+
+void tApplication::splashMessage(const QString &text)
+{
+    if (!splash)
+        return;
+    splash->show();
+    splash->showMessage(text + QStringLiteral("...."), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+}

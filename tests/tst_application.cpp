@@ -1,0 +1,190 @@
+// The application object's life, the program constants, link opening and
+// the program's command line, run as a real process.
+#include "tests/testsupport.h"
+
+#include "app/application.h"
+#include "storage/FileXs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+namespace {
+QStringList opened;
+void recordUrl(const QString &url)
+{
+    opened << url;
+}
+
+QString programPath()
+{
+    return testsupport::binDir() + "/quorvia";
+}
+
+// Runs the program with its own HOME and the offscreen platform.
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+Run runProgram(const QString &home, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(programPath(), args);
+    Run run;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+} // namespace
+
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constants();
+    void nullApplicationCreatesNothing();
+    void startsOverGivenDatabasesAndShutsDown();
+    void openUrlAcceptsOnlyWebFtpAndMail_data();
+    void openUrlAcceptsOnlyWebFtpAndMail();
+    void ordinaryRunCreatesUserData();
+    void removalOptionMatchesExactly_data();
+    void removalOptionMatchesExactly();
+};
+
+void ApplicationTest::constants()
+{
+    QCOMPARE(appName(), QString("Quorvia3"));
+    QCOMPARE(appVersion(), QString("3.0.3"));
+    QVERIFY(!webAddress(false).isEmpty());
+    QVERIFY(!webAddress(false).contains("://"));
+    QCOMPARE(webAddress(true), "https://" + webAddress(false));
+}
+
+void ApplicationTest::nullApplicationCreatesNothing()
+{
+    const QStringList connections = QSqlDatabase::connectionNames();
+    tApplication application(nullptr);
+    QVERIFY(!application.fileXs());
+    QVERIFY(!application.mapManager());
+    QVERIFY(!application.languageManager());
+    QVERIFY(!application.iconManager());
+    QVERIFY(!application.soundManager());
+    QVERIFY(!application.mainWidget());
+    QVERIFY(!application.mapWidget());
+    QCOMPARE(QSqlDatabase::connectionNames(), connections);
+}
+
+void ApplicationTest::startsOverGivenDatabasesAndShutsDown()
+{
+    QTemporaryDir user;
+    const QStringList connections = QSqlDatabase::connectionNames();
+    {
+        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(),
+                                 user.path() + "/Zevuze.sq");
+        QVERIFY(application.fileXs());
+        QVERIFY(!application.fileXs()->loadMiscText("Contributors.txt").isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), connections);
+}
+
+void ApplicationTest::openUrlAcceptsOnlyWebFtpAndMail_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected"); // null: refused
+    QTest::newRow("www") << "www.example.org/maps" << "http://www.example.org/maps";
+    QTest::newRow("https") << "https://example.org/a?b=c" << "https://example.org/a?b=c";
+    QTest::newRow("http") << "http://example.org" << "http://example.org";
+    QTest::newRow("ftp") << "ftp://ftp.example.org/pub" << "ftp://ftp.example.org/pub";
+    QTest::newRow("mailto") << "mailto:someone@example.org" << "mailto:someone@example.org";
+    QTest::newRow("file") << "file:///etc/passwd" << QString();
+    QTest::newRow("www program name") << "www.x.exe" << "http://www.x.exe";
+    QTest::newRow("relative") << "setup.exe" << QString();
+    QTest::newRow("absolute path") << "/usr/bin/xterm" << QString();
+    QTest::newRow("javascript") << "javascript:alert(1)" << QString();
+    QTest::newRow("no host") << "http://" << QString();
+    QTest::newRow("empty") << "" << QString();
+}
+
+void ApplicationTest::openUrlAcceptsOnlyWebFtpAndMail()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    opened.clear();
+    const tUrlOpener previous = setUrlOpener(recordUrl);
+    testsupport::MessageCapture capture;
+    openUrl(url);
+    setUrlOpener(previous);
+    if (expected.isNull()) {
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(capture.lines(), QStringList{"openUrl: refused to open " + url});
+    } else {
+        QCOMPARE(opened, QStringList{expected});
+        QCOMPARE(capture.lines(), QStringList());
+    }
+}
+
+void ApplicationTest::ordinaryRunCreatesUserData()
+{
+    QTemporaryDir home;
+    const Run run = runProgram(home.path(), {});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(home.path() + "/.Quorvia3/Zevuze.sq").isFile());
+    const QStringList sounds = QDir(home.path() + "/.Quorvia3/SoundExt").entryList(QDir::Files);
+    QCOMPARE(sounds.size(), 7);
+    QVERIFY(sounds.contains("Pelq_Start.wav"));
+}
+
+void ApplicationTest::removalOptionMatchesExactly_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("removes");
+    QTest::newRow("alone") << QStringList{"-removePelq"} << true;
+    QTest::newRow("after others") << QStringList{"-style", "fusion", "-removePelq"} << true;
+    QTest::newRow("other case") << QStringList{"-RemovePelq"} << false;
+    QTest::newRow("two dashes") << QStringList{"--removePelq"} << false;
+    QTest::newRow("longer") << QStringList{"-removePelqx"} << false;
+}
+
+void ApplicationTest::removalOptionMatchesExactly()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, removes);
+    QTemporaryDir home;
+    // Leave user data of an earlier run.
+    QDir().mkpath(home.path() + "/.Quorvia3/SoundExt");
+    QFile wav(home.path() + "/.Quorvia3/SoundExt/Pelq_Start.wav");
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.close();
+    QFile db(home.path() + "/.Quorvia3/Zevuze.sq");
+    QVERIFY(db.open(QIODevice::WriteOnly));
+    db.close();
+
+    const Run run = runProgram(home.path(), args);
+    QCOMPARE(run.exitCode, 0);
+    if (removes) {
+        QVERIFY(!QFileInfo::exists(home.path() + "/.Quorvia3"));
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, QByteArray());
+    } else {
+        QVERIFY(QFileInfo::exists(home.path() + "/.Quorvia3/Zevuze.sq"));
+    }
+}
+
+QUORVIA_TEST_MAIN(ApplicationTest)
+#include "tst_application.moc"

@@ -1,0 +1,340 @@
+// File access over both variants: folder and file tables, the user folder,
+// the database variant's reads, saves, sound extraction and the removal of
+// the user data.
+#include "tests/testsupport.h"
+
+#include "storage/DataBase.h"
+#include "storage/FileUtil.h"
+#include "storage/FileXsDb.h"
+#include "storage/FileXsHd.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSoundEffect>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+namespace {
+QByteArray pngBytes(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A minimal PCM WAV: 44-byte header and a few samples of silence.
+QByteArray wavBytes()
+{
+    QByteArray data(200, '\0');
+    QByteArray h;
+    auto u32 = [&h](quint32 v) { for (int i = 0; i < 4; ++i) h.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&h](quint16 v) { h.append(char(v & 0xFF)); h.append(char(v >> 8)); };
+    h.append("RIFF"); u32(36 + data.size()); h.append("WAVE");
+    h.append("fmt "); u32(16); u16(1); u16(1); u32(8000); u32(16000); u16(2); u16(16);
+    h.append("data"); u32(data.size());
+    return h + data;
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    makeParentDirs(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A small data tree, filled into a database: the same files serve both variants.
+struct Tree {
+    QTemporaryDir dir;
+    QString root() const { return dir.path() + "/ReadOnly"; }
+    QString db() const { return dir.path() + "/data.sq"; }
+    void make()
+    {
+        put(root() + "/Maps/b_second.xml", "<Map Id=\"B\"/>");
+        put(root() + "/Maps/a_first.xml", "<Map Id=\"A\">caf\xE9</Map>");
+        put(root() + "/Maps/c_upper.XML", "<Map Id=\"C\"/>");
+        put(root() + "/Maps/notes.txt", "not a map");
+        put(root() + "/Maps/World.png", pngBytes(6, 4, qRgb(0, 0, 255)));
+        put(root() + "/Icons/Pelq_Ok.png", pngBytes(3, 3, qRgb(0, 255, 0)));
+        put(root() + "/Icons/Pelq_Splash.png", pngBytes(20, 10, qRgb(0, 0, 0)));
+        put(root() + "/Lang/Quorvia_de.qm", QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95\x00\x01", 10));
+        put(root() + "/Styles/Wood_Bgd.png", pngBytes(4, 4, qRgb(120, 80, 40)));
+        put(root() + "/Sounds/Pelq_Start.wav", wavBytes());
+        put(root() + "/Doc/en/1_GameManual.html", "<html>English</html>");
+        put(root() + "/Doc/en/pic.png", pngBytes(2, 2, qRgb(255, 0, 0)));
+        put(root() + "/Misc/Contributors.txt", "Ann \xC9ire");
+        tDataBase store(db());
+        store.importTree(root());
+    }
+};
+} // namespace
+
+class FileXsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folderAndFileTables_data();
+    void folderAndFileTables();
+    void userFolderIsCreatedWithoutProbeLeft();
+    void unwritableHomeFallsBack();
+    void bothVariantsServeTheSameFiles();
+    void mapFileNamesKeepRowOrderAndExactExtension();
+    void userDocumentsSaveAndReplace();
+    void folderVariantKeepsBackup();
+    void soundsAreExtracted();
+    void missingDataDatabaseIsReportedAndNotCreated();
+    void destroyingClosesBothDatabases();
+    void removalDeletesOnlyUserData();
+};
+
+void FileXsTest::folderAndFileTables_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("0") << 0 << "Icons" << "Settings.xml";
+    QTest::newRow("1") << 1 << "Maps" << "CustomLevels.xml";
+    QTest::newRow("2") << 2 << "Lang" << "Pelq_Splash.png";
+    QTest::newRow("3") << 3 << "Styles" << QString();
+    QTest::newRow("4") << 4 << "Sounds" << QString();
+    QTest::newRow("5") << 5 << QString() << QString();
+    QTest::newRow("6") << 6 << QString() << QString();
+    QTest::newRow("7") << 7 << "Doc" << QString();
+    QTest::newRow("8") << 8 << "Misc" << QString();
+    QTest::newRow("9") << 9 << QString() << QString();
+    QTest::newRow("-1") << -1 << QString() << QString();
+}
+
+void FileXsTest::folderAndFileTables()
+{
+    QFETCH(int, id);
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QCOMPARE(folderName(id).isNull(), folder.isNull());
+    QCOMPARE(folderName(id), folder);
+    QCOMPARE(tFileXs::fileName(id).isNull(), file.isNull());
+    QCOMPARE(tFileXs::fileName(id), file);
+
+    tFileXsHd hd(nullptr, "/nonexistent", "/nonexistent");
+    // Without a language manager the help folder is the English one.
+    QCOMPARE(hd.folderPath(id), id == 7 ? QString("Doc/en") : folder);
+}
+
+void FileXsTest::userFolderIsCreatedWithoutProbeLeft()
+{
+    const QString home = testsupport::freshHome();
+    const QString folder = userFolder();
+    QCOMPARE(folder, home + "/.Quorvia3");
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{".Quorvia3"});
+    QCOMPARE(databasePath(2), folder + "/Zevuze.sq");
+    QCOMPARE(databasePath(1), appFolder() + "/Daredo.sq");
+    QVERIFY(databasePath(3).isNull());
+    QCOMPARE(soundExtFolder(), folder + "/SoundExt");
+}
+
+void FileXsTest::unwritableHomeFallsBack()
+{
+    if (testsupport::runningAsRoot())
+        QSKIP("root can write every folder");
+    const QString home = testsupport::freshHome();
+    QDir().mkpath(home + "/.Quorvia3");
+    QFile::setPermissions(home + "/.Quorvia3", QFile::ReadOwner | QFile::ExeOwner);
+    testsupport::MessageCapture capture;
+    QCOMPARE(userFolder(), appFolder());
+    QCOMPARE(userFolder(), appFolder());
+    QCOMPARE(capture.lines(QtWarningMsg).size(), 1);
+    QVERIFY(capture.lines(QtWarningMsg).first().contains(home + "/.Quorvia3"));
+    QFile::setPermissions(home + "/.Quorvia3", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void FileXsTest::bothVariantsServeTheSameFiles()
+{
+    Tree tree;
+    tree.make();
+    QTemporaryDir user;
+    tFileXsDb db(nullptr, tree.db(), user.path() + "/Zevuze.sq");
+    tFileXsHd hd(nullptr, tree.dir.path(), user.path());
+    for (tFileXs *xs : std::initializer_list<tFileXs *>{&db, &hd}) {
+        QCOMPARE(xs->loadMapText("a_first.xml"), QString::fromLatin1("<Map Id=\"A\">caf\xE9</Map>"));
+        QCOMPARE(xs->loadMapPixmap("World.png").size(), QSize(6, 4));
+        QCOMPARE(xs->loadIconPixmap("Pelq_Ok.png").toImage().pixel(1, 1), qRgb(0, 255, 0));
+        QCOMPARE(xs->splashPixmap().size(), QSize(20, 10));
+        QCOMPARE(xs->loadLangData("Quorvia_de.qm"), QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95\x00\x01", 10));
+        QCOMPARE(xs->loadStylePixmap("Wood_Bgd.png").size(), QSize(4, 4));
+        QCOMPARE(xs->loadStyleImage("Wood_Bgd.png").pixel(0, 0), qRgb(120, 80, 40));
+        QCOMPARE(xs->loadDocText("1_GameManual.html"), QString("<html>English</html>"));
+        QCOMPARE(xs->loadDocImage("pic.png").size(), QSize(2, 2));
+        QCOMPARE(xs->loadMiscText("Contributors.txt"), QString::fromLatin1("Ann \xC9ire"));
+        // Missing files give empty results of their type.
+        QVERIFY(xs->loadMapText("missing.xml").isEmpty());
+        QVERIFY(xs->loadMapPixmap("missing.png").isNull());
+        QVERIFY(xs->loadDocImage("missing.png").isNull());
+        QVERIFY(xs->loadLangData("Quorvia_xx.qm").isEmpty());
+        QVERIFY(xs->loadSettingsText().isEmpty());
+        QVERIFY(xs->loadCustomLevelsText().isEmpty());
+        std::unique_ptr<QSoundEffect> missing(xs->loadSound("Pelq_Missing.wav"));
+        QVERIFY(missing);
+        QVERIFY(missing->source().isEmpty());
+    }
+}
+
+void FileXsTest::mapFileNamesKeepRowOrderAndExactExtension()
+{
+    Tree tree;
+    tree.make();
+    QTemporaryDir user;
+    tFileXsDb db(nullptr, tree.db(), user.path() + "/Zevuze.sq");
+    tFileXsHd hd(nullptr, tree.dir.path(), user.path());
+    const QStringList expected{"a_first.xml", "b_second.xml"};
+    QCOMPARE(db.mapFileNames(), expected);
+    QCOMPARE(hd.mapFileNames(), expected);
+}
+
+void FileXsTest::userDocumentsSaveAndReplace()
+{
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/deeper/Zevuze.sq";
+    {
+        tFileXsDb db(nullptr, testsupport::fixtureDbPath(), userDb);
+        db.saveSettingsText("<PelqML>one</PelqML>");
+        db.saveSettingsText(QString::fromLatin1("<PelqML>two \xE9</PelqML>"));
+        db.saveCustomLevelsText("<PelqML>levels</PelqML>");
+        QCOMPARE(db.loadSettingsText(), QString::fromLatin1("<PelqML>two \xE9</PelqML>"));
+        QCOMPARE(db.loadCustomLevelsText(), QString("<PelqML>levels</PelqML>"));
+    }
+    // One row per document in the one table of the user root.
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase("QSQLITE", "check");
+        check.setDatabaseName(userDb);
+        QVERIFY(check.open());
+        QCOMPARE(check.tables(), QStringList{"ErnqJevgr"});
+        QSqlQuery q("SELECT count(*) FROM \"ErnqJevgr\"", check);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+    QSqlDatabase::removeDatabase("check");
+    // A later run reads what the earlier one saved.
+    tFileXsDb again(nullptr, testsupport::fixtureDbPath(), userDb);
+    QCOMPARE(again.loadSettingsText(), QString::fromLatin1("<PelqML>two \xE9</PelqML>"));
+}
+
+void FileXsTest::folderVariantKeepsBackup()
+{
+    QTemporaryDir user;
+    tFileXsHd hd(nullptr, "/nonexistent", user.path());
+    hd.saveSettingsText("first");
+    hd.saveSettingsText("second");
+    QCOMPARE(hd.loadSettingsText(), QString("second"));
+    QCOMPARE(readTextFile(user.path() + "/ReadWrite/Settings.xml_bak"), QString("first"));
+}
+
+void FileXsTest::soundsAreExtracted()
+{
+    const QString home = testsupport::freshHome();
+    Tree tree;
+    tree.make();
+    tFileXsDb db(nullptr, tree.db(), home + "/user.sq");
+    std::unique_ptr<QSoundEffect> sound(db.loadSound("Pelq_Start.wav"));
+    const QString extracted = home + "/.Quorvia3/SoundExt/Pelq_Start.wav";
+    QCOMPARE(readBinaryFile(extracted), wavBytes());
+    QCOMPARE(sound->source(), QUrl::fromLocalFile(extracted));
+
+    // A sound the data lacks leaves an empty file and a silent sound object.
+    std::unique_ptr<QSoundEffect> missing(db.loadSound("Pelq_Missing.wav"));
+    QVERIFY(missing);
+    QVERIFY(QFileInfo::exists(home + "/.Quorvia3/SoundExt/Pelq_Missing.wav"));
+    QCOMPARE(QFileInfo(home + "/.Quorvia3/SoundExt/Pelq_Missing.wav").size(), 0);
+    QVERIFY(missing->source().isEmpty());
+
+    // Every load rewrites the extracted file.
+    writeBinaryFile(extracted, "stale");
+    std::unique_ptr<QSoundEffect> again(db.loadSound("Pelq_Start.wav"));
+    QCOMPARE(readBinaryFile(extracted), wavBytes());
+}
+
+void FileXsTest::missingDataDatabaseIsReportedAndNotCreated()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.path() + "/Daredo.sq";
+    const QString notDb = dir.path() + "/NotADb.sq";
+    put(notDb, "This is plain text, not an SQLite 3 database file at all........");
+    for (const QString &path : {missing, notDb}) {
+        testsupport::MessageCapture capture;
+        tFileXsDb db(nullptr, path, dir.path() + "/Zevuze.sq");
+        const QStringList warnings = capture.lines(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(path), qPrintable(warnings.first()));
+        QVERIFY(db.mapFileNames().isEmpty());
+        QVERIFY(db.loadIconPixmap("Pelq_Ok.png").isNull());
+        QVERIFY(db.loadMiscText("Contributors.txt").isEmpty());
+    }
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
+void FileXsTest::destroyingClosesBothDatabases()
+{
+    QTemporaryDir user;
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        std::unique_ptr<tFileXs> xs(new tFileXsDb(nullptr, testsupport::fixtureDbPath(), user.path() + "/Zevuze.sq"));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + 2);
+        xs->saveSettingsText("kept");
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+    tFileXsDb again(nullptr, testsupport::fixtureDbPath(), user.path() + "/Zevuze.sq");
+    QCOMPARE(again.loadSettingsText(), QString("kept"));
+    QVERIFY(!again.loadMiscText("Contributors.txt").isEmpty());
+}
+
+void FileXsTest::removalDeletesOnlyUserData()
+{
+    // With no user folder yet: created and removed again.
+    {
+        const QString home = testsupport::freshHome();
+        removeUserData();
+        QVERIFY(!QFileInfo::exists(home + "/.Quorvia3"));
+        QVERIFY(QFileInfo(home).isDir());
+    }
+    // A folder of a run: sounds, database and its side files go; so does the folder.
+    {
+        const QString home = testsupport::freshHome();
+        const QString folder = home + "/.Quorvia3";
+        put(folder + "/SoundExt/Pelq_Start.wav", "x");
+        put(folder + "/SoundExt/Pelq_Right.wav", "x");
+        for (const char *name : {"Zevuze.sq", "Zevuze.sq-journal", "Zevuze.sq-wal", "Zevuze.sq-shm"})
+            put(folder + "/" + name, "x");
+        put(home + "/.Quorvia3Tmp", "the user's own file");
+        removeUserData();
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(readTextFile(home + "/.Quorvia3Tmp"), QString("the user's own file"));
+    }
+    // Foreign files keep the folders they lie in.
+    {
+        const QString home = testsupport::freshHome();
+        const QString folder = home + "/.Quorvia3";
+        put(folder + "/SoundExt/Pelq_Start.wav", "x");
+        put(folder + "/SoundExt/readme.txt", "mine");
+        put(folder + "/Zevuze.sq", "x");
+        put(folder + "/notes.txt", "mine");
+        removeUserData();
+        QVERIFY(!QFileInfo::exists(folder + "/SoundExt/Pelq_Start.wav"));
+        QVERIFY(!QFileInfo::exists(folder + "/Zevuze.sq"));
+        QVERIFY(QFileInfo::exists(folder + "/SoundExt/readme.txt"));
+        QVERIFY(QFileInfo::exists(folder + "/notes.txt"));
+    }
+}
+
+QUORVIA_TEST_MAIN(FileXsTest)
+#include "tst_filexs.moc"

@@ -1,0 +1,24 @@
+#pragma once
+// The benchmark program's figures: each section registers itself and prints
+// its own lines; main runs them in name order.
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+namespace bench {
+
+using Section = std::function<void()>;
+struct Register {
+    Register(const char *name, Section section);
+};
+
+// Prints "name: value unit".
+void figure(const QString &name, double value, const QString &unit);
+// Milliseconds a callable takes (best of `repeat` runs).
+double timeMs(const std::function<void()> &work, int repeat = 1);
+// The process's peak resident memory so far, in MiB.
+double peakMemoryMiB();
+// A folder for generated data, removed at the end of the run.
+QString scratchFolder();
+
+} // namespace bench
