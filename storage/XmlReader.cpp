@@ -2,6 +2,7 @@
 #include "storage/Debug.h"
 
 #include <QDomNodeList>
+#include <QXmlStreamReader>
 
 // ---------------------------------------------------------------- tXmlNodeInfo
 
@@ -64,12 +65,34 @@ QString tXmlNodeInfo::nodeTypeName(int type)
 
 XmlReader::XmlReader() = default;
 
+namespace {
+// The DOM parser recurses once per level of nesting, so a hostile text nested
+// many thousand elements deep would overflow the stack. The program's own
+// documents are a handful of levels deep.
+constexpr int maxNestingDepth = 256;
+
+bool nestedTooDeep(const QString &contents)
+{
+    QXmlStreamReader reader(contents);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxNestingDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+} // namespace
+
 bool XmlReader::initContentsReader(const QString &contents)
 {
     document = QDomDocument();
     // Qt strips whitespace-only text between markup, so child counts cover
     // elements, comments, processing instructions and non-blank text only.
-    if (!document.setContent(contents, false)) {
+    // A text nested too deeply counts as not parsed, with the same message.
+    if (nestedTooDeep(contents) || !document.setContent(contents, false)) {
         logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
         return false;
     }

@@ -66,6 +66,7 @@ private slots:
     void criticalErrorLine();
 
     void longSiblingList();
+    void deepNestingIsRefused();
 };
 
 void XmlReaderTest::nodeTypeNames_data()
@@ -573,6 +574,21 @@ void XmlReaderTest::longSiblingList()
     QCOMPARE(comments, count / 1000);
     QCOMPARE(items, count - count / 1000);
     QCOMPARE(reader.attribute(QStringLiteral("id")), QStringLiteral("end"));
+}
+
+void XmlReaderTest::deepNestingIsRefused()
+{
+    // Far deeper than any document of the program: refused before the DOM
+    // parser can run out of stack, with the ordinary parse-failure line.
+    const QString deep = "<R>" + QString("<d>").repeated(100000) + QString("</d>").repeated(100000) + "</R>";
+    XmlReader reader;
+    testsupport::MessageCapture capture;
+    QVERIFY(!reader.initContentsReader(deep));
+    QCOMPARE(capture.lines(), QStringList{"Quorvia Critical Error: initContentsReader() ... error parsing contents"});
+
+    // Documents well below the limit still parse.
+    const QString fine = "<R>" + QString("<d>").repeated(200) + QString("</d>").repeated(200) + "</R>";
+    QVERIFY(reader.initContentsReader(fine));
 }
 
 QUORVIA_TEST_MAIN(XmlReaderTest)

@@ -1,0 +1,19 @@
+#pragma once
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+// The head shared by the user's two documents (custom levels and settings):
+// the "xml" processing instruction, the root "PelqML" and its "Head" with
+// "Title", "Contact" and "LastModified". Appends them to the document, then
+// an empty body element named bodyTag under the root, and returns that.
+QDomElement appendDocumentHead(QDomDocument &doc, const QString &title, const QString &bodyTag);
+
+// Serialises a document for the Latin-1 store: the DOM text with the given
+// indentation, characters above U+00FF written as character references, and
+// characters that XML 1.0 forbids left out, so the stored text parses back
+// to the same names.
+QString latin1SafeXml(const QDomDocument &doc, int indent = 1);
+
+// The same for a text already serialised.
+QString latin1SafeText(const QString &xml);

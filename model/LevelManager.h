@@ -1,0 +1,107 @@
+#pragma once
+#include "model/ObjectManager.h"
+
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+#include <list>
+#include <map>
+
+class QDomDocument;
+class QDomNode;
+class tApplication;
+class tFileXs;
+class tLevel;
+class tLevelMap;
+class tMap;
+class tMapFeature;
+class tMapItem;
+class tMapManager;
+
+// Owns every level of the running program: the standard levels the map
+// reader creates and the custom levels of the custom levels document and the
+// Level Editor. Finds levels by stored name, makes them on demand, lists the
+// live ones by kind and wraps the Level Editor's edits in commit and rollback.
+//
+// Levels and level maps that leave the program while it runs (deleted,
+// cleared or replaced) are kept alive here until the manager is destroyed,
+// because games and the map view may still point into them.
+class tLevelManager
+{
+public:
+    explicit tLevelManager(tApplication *app);
+    // Over a given map manager and file access instead of the application
+    // object's (tests, tools); either may be null.
+    tLevelManager(tApplication *app, tMapManager *mapManager, tFileXs *fileXs);
+    ~tLevelManager();
+    tLevelManager(const tLevelManager &) = delete;
+    tLevelManager &operator=(const tLevelManager &) = delete;
+
+    tApplication *app() const { return app_; }
+    tMapManager *mapManager() const;
+    tFileXs *fileXs() const;
+
+    // Takes every level out of the program.
+    void clear();
+    void commit();
+    void rollback();
+
+    // The live levels in the order of creation.
+    std::list<tLevel *> levels() const;
+    // The first live level whose stored name is exactly this; null when none.
+    tLevel *findLevel(const QString &storedName) const;
+    // A new level of the kind, listed as added; no check for its name.
+    tLevel *createLevel(const QString &storedName, int kind);
+    // The live level of that stored name, else a new one of the kind. Null
+    // for an empty name, and when a custom level is asked for by the name of
+    // a standard or "All" level (or the other way round), so that the two
+    // never mix.
+    tLevel *getOrCreateLevel(const QString &storedName, int kind);
+    // Marks a custom level removed (true when it was listed); other levels
+    // and null are refused.
+    bool deleteLevel(tLevel *level);
+    std::list<tLevel *> levelsOfType(int kind) const;
+    QStringList levelNamesOfType(int kind) const;
+    QStringList customLevelNames() const;
+    int customLevelCount() const;
+    // Live standard levels by sort id; on equal sort ids the first one wins.
+    std::map<int, tLevel *> stdLevelsBySortId() const;
+    // The standard level with the highest sort id; null when there is none.
+    tLevel *fullestStdLevel() const;
+    // Standard level k gets every item of the standard levels below it.
+    void makeStdLevelsCumulative();
+    // The map of that Id; null without a map manager.
+    tMap *findMapWithId(const QString &id) const;
+
+    // Keeps a level, or level maps, alive until the manager is destroyed.
+    void retire(tLevel *level);
+    void retireLevelMaps(std::list<tLevelMap *> &levelMaps);
+
+    // The custom levels document.
+    // Appends the head to the document and returns the new "CustomLevels" element.
+    QDomElement createDocumentHead(QDomDocument &doc) const;
+    // The whole document as text, ready for the Latin-1 store.
+    QString customLevelsXml() const;
+    // Stores the document, unless the stored one could not be read at start.
+    void writeCustomLevels();
+    void readCustomLevels();
+    // Reads a document; false (nothing read) when it does not parse.
+    bool parseCustomLevels(const QString &text);
+    void readLevel(const QDomNode &levelNode, tLevel *level);
+    void readLevelMap(const QDomNode &mapNode, tLevel *level);
+    void readLevelFeature(const QDomNode &featureNode, tLevel *level, tMap *map);
+    std::list<tMapItem *> readMapItems(const QDomNode &itemsNode, tMapFeature *feature);
+
+    // Set when a stored text was found at start-up and did not parse.
+    bool readingFailed() const { return readingFailed_; }
+
+private:
+    tApplication *app_;                       // not owned
+    tObjectManager<tLevel> *levels_;          // owned
+    bool readingFailed_ = false;
+    bool overrides_ = false;                  // map manager and file access given
+    tMapManager *mapManagerOverride_ = nullptr; // not owned
+    tFileXs *fileXsOverride_ = nullptr;         // not owned
+    std::list<tLevel *> retiredLevels_;       // owned
+    std::list<tLevelMap *> retiredLevelMaps_; // owned
+};
