@@ -199,6 +199,11 @@ void tFileXsDb::putUserText(const QString &path, const QString &text)
         warningLine(QStringLiteral("Warning: could not save %1 in %2").arg(path, rwDb->path()));
 }
 
+bool tFileXsDb::backupSettingsText(const QString &text)
+{
+    return rwDb->putText(QDir::cleanPath(joinPath(readWriteRoot(), fileName(SettingsFile) + QStringLiteral("_bak"))), text);
+}
+
 void removeUserData()
 {
     const QString folder = userFolder();

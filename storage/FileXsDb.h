@@ -32,6 +32,9 @@ public:
     QSoundEffect *makeSound(const QString &dataPath);
     QString extractSoundFile(const QString &dataPath, const QByteArray &bytes);
     void putUserText(const QString &path, const QString &text);
+    // Keeps a settings text that could not be read as "Settings.xml_bak"
+    // beside the document; false when it could not be stored.
+    bool backupSettingsText(const QString &text);
 
     tDataBase *dataStore() const { return roDb; }
     tDataBase *userStore() const { return rwDb; }

@@ -1,0 +1,323 @@
+#include "app/SettingsFile.h"
+
+#include "app/MapScale.h"
+#include "app/MapWidget.h"
+#include "app/application.h"
+#include "look/StyleManager.h"
+#include "model/DocumentHead.h"
+#include "model/Player.h"
+#include "services/LanguageManager.h"
+#include "services/SoundManager.h"
+#include "storage/Debug.h"
+#include "storage/FileXsDb.h"
+#include "storage/XmlReader.h"
+
+#include <cmath>
+
+namespace {
+
+QDomElement appendElement(QDomDocument &doc, QDomElement &parent, const QString &tag,
+                          const QString &attribute, const QString &value)
+{
+    QDomElement element = doc.createElement(tag);
+    element.setAttribute(attribute, value);
+    parent.appendChild(element);
+    return element;
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The "Use" attribute of the first element named tag: true when it holds a
+// decimal integer, with `on` set to whether it is not 0.
+bool readUse(XmlReader &reader, const QString &tag, bool &on)
+{
+    reader.findElement(tag);
+    const QString text = reader.attribute(QStringLiteral("Use"));
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return false;
+    on = value != 0;
+    return true;
+}
+
+} // namespace
+
+tSettingsFile::tSettingsFile(tApplication *app)
+    : app(app)
+{
+}
+
+tSettingsFile::tSettingsFile(tApplication *app, const tSettingsOwners &owners)
+    : app(app), owners(owners)
+{
+}
+
+QString tSettingsFile::backupPath()
+{
+    return joinPath(tFileXs::readWriteRoot(), tFileXs::fileName(tFileXs::SettingsFile) + QStringLiteral("_bak"));
+}
+
+void tSettingsFile::loadLanguage()
+{
+    tFileXs *fx = fileXs();
+    if (!fx)
+        return;
+    readLanguageFrom(fx->loadSettingsText());
+}
+
+void tSettingsFile::readLanguageFrom(const QString &text)
+{
+    // No document yet is no error: the reader is not asked about an empty
+    // text, so a first run logs nothing.
+    XmlReader reader;
+    if (!text.isEmpty() && reader.initContentsReader(text)) {
+        readLang(reader);
+    } else {
+        noteDamaged(text);
+        if (tLanguageManager *languages = languageManager())
+            languages->chooseLanguage();
+    }
+    languageRead_ = true;
+}
+
+void tSettingsFile::load()
+{
+    tFileXs *fx = fileXs();
+    if (!fx)
+        return;
+    fromXml(fx->loadSettingsText());
+}
+
+void tSettingsFile::fromXml(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    XmlReader reader;
+    // A failed parse leaves the part before the damage in the document; none
+    // of it is applied.
+    if (!reader.initContentsReader(text)) {
+        noteDamaged(text);
+        return;
+    }
+    readStyle(reader);
+    readPlayers(reader);
+    readAnimation(reader);
+    readHideNonLev(reader);
+    readSound(reader);
+    readMaps(reader);
+    if (!languageRead_)
+        readLang(reader);
+    readButtSize(reader);
+}
+
+void tSettingsFile::save()
+{
+    tFileXs *fx = fileXs();
+    if (!fx)
+        return;
+    // Without a copy of a damaged text, the text stays as it is.
+    if (storedTextDamaged() && !backupDamagedText())
+        return;
+    fx->saveSettingsText(toXml());
+}
+
+QString tSettingsFile::toXml()
+{
+    QDomDocument doc;
+    QDomElement settings = writeHeader(doc);
+
+    if (tPlayerManager *players = playerManager()) {
+        QDomElement list = appendElement(doc, settings, QStringLiteral("Players"), QStringLiteral("Current"),
+                                         players->currentPlayerName());
+        const QStringList names = players->playerNames();
+        for (const QString &name : names)
+            appendElement(doc, list, QStringLiteral("Player"), QStringLiteral("Name"), name);
+    }
+    if (tLanguageManager *languages = languageManager())
+        appendElement(doc, settings, QStringLiteral("Lang"), QStringLiteral("Name"), languages->currentName());
+    if (tStyleManager *styles = styleManager())
+        appendElement(doc, settings, QStringLiteral("Style"), QStringLiteral("Name"), styles->currentStyleKey());
+    if (MapWidget *map = mapWidget()) {
+        appendElement(doc, settings, QStringLiteral("Animation"), QStringLiteral("Use"), flag(map->useButtAnimation()));
+        appendElement(doc, settings, QStringLiteral("HideNonLevMis"), QStringLiteral("Use"), flag(map->hideNonLev()));
+        appendElement(doc, settings, QStringLiteral("ButtSize"), QStringLiteral("Name"), map->buttSizeName());
+    }
+    if (tSoundManager *sounds = soundManager())
+        appendElement(doc, settings, QStringLiteral("Sound"), QStringLiteral("Use"), flag(sounds->isEnabled()));
+    if (tMapScale *scale = mapScale())
+        appendElement(doc, settings, QStringLiteral("Maps"), QStringLiteral("Scale"),
+                      QString::number(scale->scale(), 'g', 6));
+
+    // Names outside Latin-1 become character references, characters XML
+    // forbids are left out: the stored text always parses back.
+    return latin1SafeXml(doc, 1);
+}
+
+QDomElement tSettingsFile::writeHeader(QDomDocument &doc)
+{
+    return appendDocumentHead(doc, QStringLiteral("Quorvia Settings "), QStringLiteral("Settings"));
+}
+
+void tSettingsFile::readLang(XmlReader &reader)
+{
+    if (tLanguageManager *languages = languageManager()) {
+        reader.findElement(QStringLiteral("Lang"));
+        QString name = reader.attribute(QStringLiteral("Name"));
+        if (name.isEmpty())
+            name = languages->systemLanguageName();
+        languages->setLanguageByName(name);
+    }
+    languageRead_ = true;
+}
+
+void tSettingsFile::readStyle(XmlReader &reader)
+{
+    tStyleManager *styles = styleManager();
+    if (!styles)
+        return;
+    reader.findElement(QStringLiteral("Style"));
+    const QString name = reader.attribute(QStringLiteral("Name"));
+    if (!name.isEmpty())
+        styles->setStyle(name);
+}
+
+void tSettingsFile::readPlayers(XmlReader &reader)
+{
+    tPlayerManager *players = playerManager();
+    if (!players)
+        return;
+    const int count = reader.enterElement(QStringLiteral("Players"));
+    if (count < 1)
+        return;
+    const QString current = reader.attribute(QStringLiteral("Current"));
+    reader.findElement(QStringLiteral("Player"));
+    for (int i = 0; i < count; ++i) {
+        // A document never adds more players than the editor allows.
+        if (players->count() >= MaxPlayers)
+            break;
+        const QString name = reader.attribute(QStringLiteral("Name"));
+        if (!name.isEmpty())
+            players->addPlayer(name);
+        reader.goNextSibling();
+    }
+    if (!current.isEmpty())
+        players->setCurrentPlayer(current);
+}
+
+void tSettingsFile::readAnimation(XmlReader &reader)
+{
+    MapWidget *map = mapWidget();
+    bool on = true;
+    if (map && readUse(reader, QStringLiteral("Animation"), on))
+        map->slotUseButtAnimation(on);
+}
+
+void tSettingsFile::readHideNonLev(XmlReader &reader)
+{
+    MapWidget *map = mapWidget();
+    bool on = true;
+    if (map && readUse(reader, QStringLiteral("HideNonLevMis"), on))
+        map->setHideNonLev(on);
+}
+
+void tSettingsFile::readSound(XmlReader &reader)
+{
+    tSoundManager *sounds = soundManager();
+    bool on = true;
+    if (sounds && readUse(reader, QStringLiteral("Sound"), on))
+        sounds->setEnabled(on);
+}
+
+void tSettingsFile::readMaps(XmlReader &reader)
+{
+    tMapScale *scale = mapScale();
+    if (!scale)
+        return;
+    reader.findElement(QStringLiteral("Maps"));
+    bool ok = false;
+    const double value = reader.attribute(QStringLiteral("Scale")).toDouble(&ok);
+    if (ok && std::isfinite(value))
+        scale->setScale(value);
+}
+
+void tSettingsFile::readButtSize(XmlReader &reader)
+{
+    MapWidget *map = mapWidget();
+    if (!map)
+        return;
+    reader.findElement(QStringLiteral("ButtSize"));
+    const QString name = reader.attribute(QStringLiteral("Name"));
+    if (!name.isEmpty())
+        map->setButtSizeName(name);
+}
+
+void tSettingsFile::noteDamaged(const QString &text)
+{
+    if (!text.isEmpty())
+        damagedText = text;
+}
+
+bool tSettingsFile::backupDamagedText()
+{
+    // Only the database file access can store a second user text.
+    auto *db = dynamic_cast<tFileXsDb *>(fileXs());
+    if (!db)
+        return false;
+    if (!db->backupSettingsText(damagedText))
+        return false;
+    damagedText.clear();
+    return true;
+}
+
+tFileXs *tSettingsFile::fileXs() const
+{
+    return app ? app->fileXs() : nullptr;
+}
+
+tPlayerManager *tSettingsFile::playerManager() const
+{
+    if (owners.playerManager)
+        return owners.playerManager;
+    return app ? app->playerManager() : nullptr;
+}
+
+tLanguageManager *tSettingsFile::languageManager() const
+{
+    if (owners.languageManager)
+        return owners.languageManager;
+    return app ? app->languageManager() : nullptr;
+}
+
+tStyleManager *tSettingsFile::styleManager() const
+{
+    if (owners.styleManager)
+        return owners.styleManager;
+    return app ? app->styleManager() : nullptr;
+}
+
+MapWidget *tSettingsFile::mapWidget() const
+{
+    if (owners.mapWidget)
+        return owners.mapWidget;
+    return app ? app->mapWidget() : nullptr;
+}
+
+tSoundManager *tSettingsFile::soundManager() const
+{
+    if (owners.soundManager)
+        return owners.soundManager;
+    return app ? app->soundManager() : nullptr;
+}
+
+tMapScale *tSettingsFile::mapScale() const
+{
+    if (owners.mapScale)
+        return owners.mapScale;
+    return app ? app->mapScale() : nullptr;
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+class MapWidget;
+class XmlReader;
+class tApplication;
+class tFileXs;
+class tLanguageManager;
+class tMapScale;
+class tPlayerManager;
+class tSoundManager;
+class tStyleManager;
+
+// The objects whose settings the document holds. A null member means the
+// application object's own; tests give objects of their own.
+struct tSettingsOwners {
+    tPlayerManager *playerManager = nullptr;
+    tLanguageManager *languageManager = nullptr;
+    tStyleManager *styleManager = nullptr;
+    MapWidget *mapWidget = nullptr;
+    tSoundManager *soundManager = nullptr;
+    tMapScale *mapScale = nullptr;
+};
+
+// The settings document "Settings.xml" of the user database: gathers the
+// settings from the objects that own them at shut-down and hands them back
+// at start-up. It keeps no copy of any setting.
+//
+// The language is read apart and early, before the main window exists, so
+// that the first-run chooser can appear when there is no readable document.
+// A stored text that does not parse applies nothing; it is kept as
+// "Settings.xml_bak" before the new document replaces it.
+class tSettingsFile
+{
+public:
+    explicit tSettingsFile(tApplication *app);
+    tSettingsFile(tApplication *app, const tSettingsOwners &owners);
+    tSettingsFile(const tSettingsFile &) = delete;
+    tSettingsFile &operator=(const tSettingsFile &) = delete;
+
+    // Early step: the language, or the first-run chooser.
+    void loadLanguage();
+    void readLanguageFrom(const QString &text);
+    // After the maps and levels: everything else.
+    void load();
+    void fromXml(const QString &text);
+    // At shut-down.
+    void save();
+    QString toXml();
+    // The head of the user documents with this document's title; returns
+    // the empty "Settings" element.
+    QDomElement writeHeader(QDomDocument &doc);
+
+    bool languageRead() const { return languageRead_; }
+    // Whether a stored text was found that did not parse.
+    bool storedTextDamaged() const { return !damagedText.isEmpty(); }
+
+    // The most players a document adds, as many as the player editor allows.
+    enum { MaxPlayers = 500 };
+
+    static QString backupPath();
+
+private:
+    void readLang(XmlReader &reader);
+    void readStyle(XmlReader &reader);
+    void readPlayers(XmlReader &reader);
+    void readAnimation(XmlReader &reader);
+    void readHideNonLev(XmlReader &reader);
+    void readSound(XmlReader &reader);
+    void readMaps(XmlReader &reader);
+    void readButtSize(XmlReader &reader);
+    // A text that did not parse, remembered for the copy made before saving.
+    void noteDamaged(const QString &text);
+    bool backupDamagedText();
+
+    tFileXs *fileXs() const;
+    tPlayerManager *playerManager() const;
+    tLanguageManager *languageManager() const;
+    tStyleManager *styleManager() const;
+    MapWidget *mapWidget() const;
+    tSoundManager *soundManager() const;
+    tMapScale *mapScale() const;
+
+    tApplication *app; // not owned
+    bool languageRead_ = false;
+    tSettingsOwners owners; // not owned
+    QString damagedText;
+};

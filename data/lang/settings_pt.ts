@@ -1,0 +1,53 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Style</name>
+    <message>
+        <location filename="../../look/StyleManager.cpp" line="+39"/>
+        <location line="+1"/>
+        <source>Motif Plus</source>
+        <translation>Motif Plus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Midnight</source>
+        <translation>Meia-noite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Platinum</source>
+        <translation>Platina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic Wood</source>
+        <translation>Madeira celta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic Wood - Round</source>
+        <translation>Madeira celta - Redondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Macintosh</source>
+        <translation>Macintosh</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,231 @@
+#include "look/StyleManager.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+namespace {
+
+// The system's own styles, in the order a name is tested against them. A
+// style is offered and installed once its class is built in: `make` then
+// creates a fresh style object for the application object. Until then a
+// stored key of such a style gives the start-up style.
+struct tOwnStyle {
+    const char *key;
+    QStyle *(*make)(tApplication *app);
+};
+
+const tOwnStyle ownStyles[] = {
+    {"Metal", nullptr},
+    {"Celtic Wood", nullptr},
+    {"Celtic Wood - Round", nullptr},
+};
+
+// The order in which the own styles are listed.
+const int ownStyleListOrder[] = {1, 2, 0};
+
+// Key to display name, tested in this order.
+struct tStyleName {
+    const char *key;
+    const char *text;
+};
+
+const tStyleName styleNames[] = {
+    {"Motif", QT_TRANSLATE_NOOP("Style", "Motif Plus")},
+    {"MotifPlus", QT_TRANSLATE_NOOP("Style", "Motif Plus")},
+    {"CDE", QT_TRANSLATE_NOOP("Style", "Midnight")},
+    {"SGI", QT_TRANSLATE_NOOP("Style", "Silver")},
+    {"Platinum", QT_TRANSLATE_NOOP("Style", "Platinum")},
+    {"Windows", QT_TRANSLATE_NOOP("Style", "Windows")},
+    {"Celtic Wood", QT_TRANSLATE_NOOP("Style", "Celtic Wood")},
+    {"Celtic Wood - Round", QT_TRANSLATE_NOOP("Style", "Celtic Wood - Round")},
+    {"Metal", QT_TRANSLATE_NOOP("Style", "Metal")},
+};
+
+const char *const macintoshName = QT_TRANSLATE_NOOP("Style", "Macintosh");
+
+bool haveGui()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+tStyleManager::tStyleManager(tApplication *app)
+    : app(app)
+{
+    saveDefaults();
+    if (!haveGui())
+        return;
+    // The start-up style carries the factory's lower-case name; give it the
+    // key spelling, so that the settings store and the list show one name.
+    if (QStyle *style = QApplication::style()) {
+        const QString key = factoryKey(style->objectName());
+        if (!key.isEmpty())
+            style->setObjectName(key);
+        defaultKey = style->objectName();
+    }
+}
+
+tStyleManager::~tStyleManager()
+{
+    delete savedPalette;
+    delete savedFont;
+}
+
+void tStyleManager::saveDefaults()
+{
+    if (!haveGui())
+        return;
+    if (savedPalette)
+        *savedPalette = QApplication::palette();
+    else
+        savedPalette = new QPalette(QApplication::palette());
+    if (savedFont)
+        *savedFont = QApplication::font();
+    else
+        savedFont = new QFont(QApplication::font());
+}
+
+void tStyleManager::restoreDefaults()
+{
+    if (!haveGui())
+        return;
+    if (savedPalette)
+        QApplication::setPalette(*savedPalette);
+    if (savedFont)
+        QApplication::setFont(*savedFont);
+}
+
+void tStyleManager::setStyle(const QString &name)
+{
+    if (!haveGui())
+        return;
+    restoreDefaults();
+
+    for (const tOwnStyle &own : ownStyles) {
+        if (!matches(name, QString::fromLatin1(own.key)))
+            continue;
+        if (own.make)
+            QApplication::setStyle(own.make(app));
+        else
+            installDefaultStyle();
+        return;
+    }
+
+    if (matches(name, QStringLiteral("Windows"))) {
+        if (!installQtStyle(QStringLiteral("Windows")))
+            installDefaultStyle();
+        return;
+    }
+
+    for (const QString &legacy : legacyStyleKeys()) {
+        if (matches(name, legacy)) {
+            installDefaultStyle();
+            return;
+        }
+    }
+
+    // Any other Qt style, its key in any case; nothing happens for a name
+    // the factory does not know.
+    installQtStyle(name);
+}
+
+QString tStyleManager::displayName(const QString &key)
+{
+    for (const tStyleName &entry : styleNames)
+        if (key == QLatin1String(entry.key))
+            return QCoreApplication::translate("Style", entry.text);
+    if (key.contains(QLatin1String("Aqua")))
+        return QCoreApplication::translate("Style", macintoshName);
+    return key;
+}
+
+bool tStyleManager::matches(const QString &name, const QString &key)
+{
+    return name == key || name == displayName(key);
+}
+
+QStringList tStyleManager::customStyleNames() const
+{
+    QStringList names;
+    for (int index : ownStyleListOrder)
+        if (ownStyles[index].make)
+            names.append(displayName(QString::fromLatin1(ownStyles[index].key)));
+    return names;
+}
+
+QStringList tStyleManager::qtStyleNames() const
+{
+    QStringList keys = QStyleFactory::keys();
+    const QStringList legacy = legacyStyleKeys();
+    keys.erase(std::remove_if(keys.begin(), keys.end(),
+                              [&legacy](const QString &key) {
+                                  return legacy.contains(key, Qt::CaseInsensitive);
+                              }),
+               keys.end());
+    keys.sort();
+    QStringList names;
+    for (auto it = keys.crbegin(); it != keys.crend(); ++it)
+        names.append(displayName(*it));
+    return names;
+}
+
+QStringList tStyleManager::offeredStyles() const
+{
+    return qtStyleNames() + customStyleNames();
+}
+
+QString tStyleManager::currentStyleKey() const
+{
+    if (!haveGui())
+        return QString();
+    const QStyle *style = QApplication::style();
+    return style ? style->objectName() : QString();
+}
+
+QString tStyleManager::currentDisplayName() const
+{
+    return displayName(currentStyleKey());
+}
+
+QStringList tStyleManager::legacyStyleKeys()
+{
+    return {QStringLiteral("Platinum"), QStringLiteral("CDE"), QStringLiteral("SGI"),
+            QStringLiteral("MotifPlus"), QStringLiteral("Motif"), QStringLiteral("WindowsXP")};
+}
+
+QString tStyleManager::factoryKey(const QString &key)
+{
+    if (key.isEmpty())
+        return QString();
+    const QStringList keys = QStyleFactory::keys();
+    for (const QString &known : keys)
+        if (known.compare(key, Qt::CaseInsensitive) == 0)
+            return known;
+    return QString();
+}
+
+bool tStyleManager::installQtStyle(const QString &key)
+{
+    const QString known = factoryKey(key);
+    if (known.isEmpty())
+        return false;
+    QStyle *style = QStyleFactory::create(known);
+    if (!style)
+        return false;
+    style->setObjectName(known);
+    // Qt deletes the style it replaces.
+    QApplication::setStyle(style);
+    return true;
+}
+
+void tStyleManager::installDefaultStyle()
+{
+    installQtStyle(defaultKey);
+}
