@@ -1,0 +1,124 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QToolBar>
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QShowEvent;
+class QTimerEvent;
+class MapWidget;
+class PickMapDialog;
+class ScoreWidget;
+class SettingsDialog;
+class tApplication;
+class tGameControl;
+class tLevelMapFeature;
+class tPlayerManager;
+
+// A tool bar of the main window; it adds nothing visible to QToolBar.
+class ToolBar : public QToolBar
+{
+    Q_OBJECT
+public:
+    ToolBar(QMainWindow *parent, const QString &name);
+};
+
+// The program's main window: the map view in the middle, three vertical tool
+// bars at the left with the ten actions, the long-lived dialogs (New Game,
+// settings, help window) and the game details panel. Closing it ends the
+// program's event loop.
+class MainWidget : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWidget(tApplication *app, QWidget *parent = nullptr, const QString &name = QString(),
+               Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MainWidget() override;
+    MainWidget(const MainWidget &) = delete;
+    MainWidget &operator=(const MainWidget &) = delete;
+
+    // The set-texts step: tool bar captions, the actions' texts and tips,
+    // then every window that has texts of its own.
+    void languageChange();
+    // Zoom In and Zoom Out enabled as far as the map view can zoom.
+    void updateZoomActions();
+    void playSound(int number);
+    // The main window has no status label: progress texts are not shown.
+    void setStatusText(const QString &text);
+
+    MapWidget *mapWidget() const { return mapWidget_; }
+    ScoreWidget *scoreWidget() const { return scoreWidget_; }
+    PickMapDialog *pickMapDialog() const { return pickMapDialog_; }
+    tGameControl *gameControl() const;
+    tPlayerManager *playerManager() const;
+    tApplication *app() const { return app_; }
+
+    // The start-up time line for t milliseconds.
+    static QString startupTimeLine(qint64 ms);
+
+public slots:
+    void slotDummy();
+    void slotShowMapDlg();
+    void slotStudyMap();
+    void slotHelp();
+    void slotAbout();
+    void slotShowStats();
+    void slotExit();
+    void slotZoomIn();
+    void slotZoomOut();
+    void slotSettings();
+    void slotFullScreen(bool on);
+    void slotWorkSheets(tLevelMapFeature *feature);
+    // Polishes the window and makes the game details panel once.
+    void polish();
+    void slotSetStyle(const QString &name);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createChildren();
+    void createActions();
+    QAction *makeAction(const char *name, int icon, QToolBar *toolBar);
+    void connectActions();
+    void setActionTexts(QAction *action, const QString &text, const QString &key);
+    // Arms the start-up timer, once, right before the first New Game dialog
+    // runs: its zero-interval timer then fires inside that dialog's loop and
+    // not inside the splash screen's earlier event processing.
+    void armStartupTimer();
+
+    MapWidget *mapWidget_ = nullptr; // central widget
+    tApplication *app_;              // not owned
+
+    QAction *ActShowMapDlg = nullptr;
+    QAction *ActStudyMap = nullptr;
+    QAction *ActShowStats = nullptr;
+    QAction *ActFullScreen = nullptr;
+    QAction *ActSettings = nullptr;
+    QAction *ActAbout = nullptr;
+    QAction *ActHelp = nullptr;
+    QAction *ActExit = nullptr;
+    QAction *ActZoomIn = nullptr;
+    QAction *ActZoomOut = nullptr;
+
+    ToolBar *TbMain = nullptr;
+    ToolBar *TbSec = nullptr;
+    ToolBar *TbHelp = nullptr;
+
+    PickMapDialog *pickMapDialog_ = nullptr; // child dialog
+    QElapsedTimer startupTime;
+    ScoreWidget *scoreWidget_ = nullptr;      // child window, made on the first polish
+    SettingsDialog *settingsDialog = nullptr; // child dialog
+    // The help window has no parent, so that it stays usable beside the
+    // main window's modal dialogs; owned and deleted here.
+    QWidget *helpWindow = nullptr;
+
+    int startupTimerId = 0;
+    bool startupTimerArmed = false;
+    bool shownOnce = false;
+};

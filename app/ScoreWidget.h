@@ -1,0 +1,72 @@
+#pragma once
+#include <QDialog>
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class tApplication;
+class tGame;
+class tGameStatus;
+
+// The small modeless window beside the map that tells the player what to find
+// and how the game stands; the only place the question is shown. Its close
+// button switches between the full view and a minimal one that shows only the
+// question; the user can neither close nor hide it.
+class ScoreWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    ScoreWidget(tApplication *app, QWidget *parent, const QString &name = QString(),
+                Qt::WindowFlags flags = Qt::WindowFlags());
+
+    // The set-texts step: caption labels, the player's name, the window
+    // caption and the help texts.
+    void updateTexts();
+    // Takes every shown value from the status record; a null record changes
+    // nothing. The game is not used.
+    void setGameState(tGameStatus *status, tGame *game);
+    void updateCaption();
+    void setMinimal(bool on);
+    bool isMinimal() const { return minimal; }
+    int gameState() const { return state; }
+    // Background of the panel and its frames: the palette's button colour
+    // when textured, its window colour otherwise.
+    void setTextured(bool textured);
+
+public slots:
+    // Escape would hide the panel for good: it does nothing here.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createWidgets();
+    void arrangeWidgets();
+
+    QFrame *frame = nullptr;
+    QFrame *topFrame = nullptr;
+    QFrame *botFrame = nullptr;
+    QFrame *sepFrameTop = nullptr;
+    QFrame *sepFrameBot = nullptr;
+
+    QLabel *playerCapLab = nullptr;
+    QLabel *levelCapLab = nullptr;
+    QLabel *mapCapLab = nullptr;
+    QLabel *featureCapLab = nullptr;
+    QLabel *scoreCapLab = nullptr;
+    QLabel *answerCapLab = nullptr;
+    QLabel *questionCapLab = nullptr;
+
+    QLabel *playerLab = nullptr;
+    QLabel *levelLab = nullptr;
+    QLabel *mapLab = nullptr;
+    QLabel *featureLab = nullptr;
+    QLabel *scoreLab = nullptr;
+    QLabel *answerLab = nullptr;
+    QLabel *questionLab = nullptr;
+
+    tApplication *app; // not owned
+    bool minimal = false;
+    int state = 0;
+};

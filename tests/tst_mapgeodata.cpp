@@ -1,0 +1,339 @@
+// Geographic checks of the real map data set, against the id masks that the
+// map generator writes beside it (data/mapgen-masks: NAME.png holds one
+// palette index per area, NAME.txt the legend "INDEX CATEGORY ITEMID", and
+// "inside CATEGORY ITEMID AREACATEGORY AREAID" for places that must lie in
+// an area, such as capitals in their countries):
+//   areas     every area item's Btn, or its Mkr when a pointer line moves the
+//             square away, lies on its own area
+//   inside    every listed place's marker (its Btn without one) lies on its area
+//   squares   no two click squares of a category overlap at the largest
+//             square size (18 px)
+//   mask      the mask has the size of the map's pictures
+// and the whole data set read through the program's own reader (its file
+// access, languages, levels and map manager) from the built data database:
+// no warning, and every name as the document gives it in every language.
+#include "tests/testsupport.h"
+
+#include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
+#include "model/MapPoint.h"
+#include "services/LanguageManager.h"
+#include "storage/FileXsDb.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <memory>
+
+namespace {
+
+const int largestSquare = 18;
+const QStringList languageCodes{"en", "ga", "de", "fr", "es", "pt"};
+
+QString mapsDir() { return testsupport::sourceDir() + "/data/ReadOnly/Maps"; }
+QString masksDir() { return testsupport::sourceDir() + "/data/mapgen-masks"; }
+
+QString readLatin1(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll());
+}
+
+bool parsePoint(const QString &text, QPoint *point)
+{
+    const QStringList parts = text.split(';');
+    bool okX = false, okY = false;
+    if (parts.size() != 2)
+        return false;
+    *point = QPoint(parts[0].toInt(&okX), parts[1].toInt(&okY));
+    return okX && okY;
+}
+
+struct Item {
+    QString category;
+    QString id;
+    QPoint btn;
+    QPoint mkr;
+    bool hasMkr = false;
+    bool hasPtr = false;
+    QString where() const { return category + "/" + id; }
+};
+
+// One document with its mask and legend.
+struct MapData {
+    QString base;
+    QList<Item> items;
+    QMap<QString, QStringList> pictures; // category -> picture files
+    QImage mask;
+    QSize legendSize;
+    QMap<QString, int> areaIndex;        // "CATEGORY/ITEM" -> mask index
+    QList<QStringList> insideRules;      // category, item, area category, area
+    QString error;
+
+    const Item *find(const QString &category, const QString &id) const
+    {
+        for (const Item &it : items)
+            if (it.category == category && it.id == id)
+                return &it;
+        return nullptr;
+    }
+    int maskAt(QPoint p) const
+    {
+        return mask.valid(p) ? mask.pixelIndex(p) : -1;
+    }
+};
+
+MapData loadMapData(const QString &base)
+{
+    MapData data;
+    data.base = base;
+    QDomDocument doc;
+    if (!doc.setContent(readLatin1(mapsDir() + "/" + base + ".xml"))) {
+        data.error = "the document does not parse";
+        return data;
+    }
+    const QDomNodeList features = doc.elementsByTagName("Feature");
+    for (int f = 0; f < features.size(); ++f) {
+        const QDomElement feature = features.at(f).toElement();
+        const QString category = feature.attribute("Id");
+        const QDomNodeList backgrounds = feature.elementsByTagName("Background");
+        for (int b = 0; b < backgrounds.size(); ++b)
+            data.pictures[category] << backgrounds.at(b).toElement().attribute("ExportPix");
+        const QDomNodeList items = feature.elementsByTagName("Item");
+        for (int i = 0; i < items.size(); ++i) {
+            const QDomElement e = items.at(i).toElement();
+            Item it;
+            it.category = category;
+            it.id = e.attribute("Id");
+            parsePoint(e.attribute("Btn"), &it.btn);
+            it.hasMkr = parsePoint(e.attribute("Mkr"), &it.mkr);
+            it.hasPtr = !e.attribute("Ptr").isEmpty();
+            data.items << it;
+        }
+    }
+    data.mask = QImage(masksDir() + "/" + base + ".png");
+    if (data.mask.isNull() || data.mask.format() != QImage::Format_Indexed8) {
+        data.error = "no 8-bit palette mask " + base + ".png";
+        return data;
+    }
+    for (const QString &line : readLatin1(masksDir() + "/" + base + ".txt").split('\n')) {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || words[0].startsWith('#'))
+            continue;
+        if (words[0] == "size" && words.size() == 3)
+            data.legendSize = QSize(words[1].toInt(), words[2].toInt());
+        else if (words[0] == "inside" && words.size() == 5)
+            data.insideRules << words.mid(1);
+        else if (words.size() == 3)
+            data.areaIndex.insert(words[1] + "/" + words[2], words[0].toInt());
+        else
+            data.error = "bad legend line: " + line;
+    }
+    return data;
+}
+
+QStringList maskedDocuments()
+{
+    QStringList out;
+    for (const QString &name : QDir(masksDir()).entryList({"*.txt"}, QDir::Files, QDir::Name))
+        out << QFileInfo(name).completeBaseName();
+    return out;
+}
+
+QStringList faultsOf(const MapData &data, const QString &check)
+{
+    QStringList faults;
+    if (check == "mask") {
+        if (data.mask.size() != data.legendSize)
+            faults << "the legend's size differs from the mask's";
+        for (auto it = data.pictures.cbegin(); it != data.pictures.cend(); ++it)
+            for (const QString &pic : it.value()) {
+                const QSize size = QImageReader(mapsDir() + "/" + pic).size();
+                if (size != data.mask.size())
+                    faults << QString("%1 is %2x%3, the mask %4x%5").arg(pic).arg(size.width()).arg(size.height())
+                                  .arg(data.mask.width()).arg(data.mask.height());
+            }
+    } else if (check == "areas") {
+        for (auto it = data.areaIndex.cbegin(); it != data.areaIndex.cend(); ++it) {
+            const QStringList key = it.key().split('/');
+            const Item *item = data.find(key[0], key[1]);
+            if (!item) {
+                faults << it.key() + ": in the mask but not in the document";
+                continue;
+            }
+            const QPoint p = item->hasPtr ? item->mkr : item->btn;
+            if (item->hasPtr && !item->hasMkr)
+                faults << item->where() + ": a pointer line without a marker";
+            else if (data.maskAt(p) != it.value())
+                faults << QString("%1: %2 (%3;%4) lies on mask index %5, its area is %6")
+                              .arg(item->where(), item->hasPtr ? "Mkr" : "Btn").arg(p.x()).arg(p.y())
+                              .arg(data.maskAt(p)).arg(it.value());
+        }
+    } else if (check == "inside") {
+        for (const QStringList &rule : data.insideRules) {
+            const Item *item = data.find(rule[0], rule[1]);
+            const int area = data.areaIndex.value(rule[2] + "/" + rule[3], -1);
+            if (!item || area < 0) {
+                faults << rule.join(' ') + ": the place or its area is missing";
+                continue;
+            }
+            const QPoint p = item->hasMkr ? item->mkr : item->btn;
+            if (data.maskAt(p) != area)
+                faults << QString("%1: (%2;%3) is not in %4/%5").arg(item->where()).arg(p.x()).arg(p.y())
+                              .arg(rule[2], rule[3]);
+        }
+    } else if (check == "squares") {
+        for (int i = 0; i < data.items.size(); ++i)
+            for (int j = i + 1; j < data.items.size(); ++j) {
+                const Item &a = data.items[i], &b = data.items[j];
+                if (a.category == b.category && qAbs(a.btn.x() - b.btn.x()) < largestSquare &&
+                    qAbs(a.btn.y() - b.btn.y()) < largestSquare)
+                    faults << QString("%1 and %2 overlap").arg(a.where(), b.id);
+            }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestMapGeoData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void faultsAreFound();
+    void programReadsEveryName();
+};
+
+void TestMapGeoData::checks_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("check");
+    const QStringList documents = maskedDocuments();
+    QVERIFY2(!documents.isEmpty(), "no masks in data/mapgen-masks");
+    for (const QString &doc : documents)
+        for (const char *check : {"mask", "areas", "inside", "squares"})
+            QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
+}
+
+void TestMapGeoData::checks()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, check);
+    const MapData data = loadMapData(document);
+    QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
+    const QStringList faults = faultsOf(data, check);
+    QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+}
+
+// The checks find what they are for: a square moved off its area, a capital
+// out of its country, and two squares on one spot.
+void TestMapGeoData::faultsAreFound()
+{
+    const QStringList documents = maskedDocuments();
+    QVERIFY(!documents.isEmpty());
+    MapData data = loadMapData(documents.first());
+    QVERIFY(data.error.isEmpty());
+    QVERIFY(!data.areaIndex.isEmpty());
+    QVERIFY(!data.insideRules.isEmpty());
+
+    MapData moved = data;
+    const QStringList key = moved.areaIndex.firstKey().split('/');
+    for (Item &it : moved.items)
+        if (it.category == key[0] && it.id == key[1]) {
+            it.hasPtr = false;
+            it.btn = QPoint(0, 0); // the picture's corner is never an area
+        }
+    QCOMPARE(faultsOf(moved, "areas").size(), 1);
+
+    MapData capital = data;
+    const QStringList &rule = capital.insideRules.first();
+    for (Item &it : capital.items)
+        if (it.category == rule[0] && it.id == rule[1]) {
+            it.hasMkr = true;
+            it.mkr = QPoint(0, 0);
+        }
+    QCOMPARE(faultsOf(capital, "inside").size(), 1);
+
+    MapData crowded = data;
+    crowded.items[1].category = crowded.items[0].category;
+    crowded.items[1].btn = crowded.items[0].btn + QPoint(largestSquare - 1, -(largestSquare - 1));
+    QVERIFY(!faultsOf(crowded, "squares").isEmpty());
+}
+
+// Every document of the built data database through the program's reader:
+// no warning, and each map, picture and item name in every language is the
+// one its document gives.
+void TestMapGeoData::programReadsEveryName()
+{
+    // The program's own file access, languages, levels and maps over the
+    // built data database (without the windows of a whole application).
+    const QString userDb = testsupport::freshHome() + "/Zevuze.sq";
+    tFileXsDb xs(nullptr, testsupport::dataDbPath(), userDb);
+    tLanguageManager languages(nullptr, &xs);
+    tLevelManager levels(nullptr, nullptr, &xs);
+    tMapManager maps(nullptr, &xs, &levels, &languages);
+    {
+        testsupport::MessageCapture capture;
+        maps.readMaps();
+        QStringList warnings;
+        for (const QString &line : capture.lines())
+            if (line.contains("Warning"))
+                warnings << line;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // Expected names, from the documents of the source tree.
+    QMap<QString, QString> expected; // "MAP|CAT|ITEM|lang" -> text
+    int documents = 0;
+    for (const QString &name : QDir(mapsDir()).entryList({"*.xml"}, QDir::Files, QDir::Name)) {
+        QDomDocument doc;
+        QVERIFY2(doc.setContent(readLatin1(mapsDir() + "/" + name)), qPrintable(name));
+        ++documents;
+        const QString mapId = doc.elementsByTagName("Map").at(0).toElement().attribute("Id");
+        const QDomNodeList features = doc.elementsByTagName("Feature");
+        for (int f = 0; f < features.size(); ++f) {
+            const QDomElement feature = features.at(f).toElement();
+            const QDomNodeList items = feature.elementsByTagName("Item");
+            for (int i = 0; i < items.size(); ++i) {
+                const QDomElement e = items.at(i).toElement();
+                const QString key = mapId + "|" + feature.attribute("Id") + "|" + e.attribute("Id") + "|";
+                const QDomElement tr = e.firstChildElement("Tr_Text");
+                for (const QString &code : languageCodes) {
+                    const QString text = tr.attribute(code);
+                    expected.insert(key + code, text.isEmpty() ? e.attribute("Text") : text);
+                }
+            }
+        }
+    }
+    QVERIFY(documents > 0);
+    QCOMPARE(maps.maps().size(), documents);
+
+    int compared = 0;
+    for (const QString &code : languageCodes) {
+        tLanguage *language = languages.findLanguageByCode(code);
+        QVERIFY2(language, qPrintable(code));
+        languages.setLanguage(language);
+        for (tMap *map : maps.maps())
+            for (tMapFeatureCap *cap : map->featureCaps())
+                for (tMapItem *item : cap->items()) {
+                    const QString key = map->id() + "|" + cap->id() + "|" + item->idString() + "|" + code;
+                    QVERIFY2(expected.contains(key), qPrintable(key));
+                    QCOMPARE(item->text(), expected.value(key));
+                    QVERIFY2(!item->text().contains(QChar(0xFFFD)) && !item->text().contains(QChar(0xC3)),
+                             qPrintable(key + ": " + item->text()));
+                    ++compared;
+                }
+    }
+    QCOMPARE(compared, int(expected.size()));
+}
+
+QUORVIA_TEST_MAIN(TestMapGeoData)
+#include "tst_mapgeodata.moc"

@@ -1,0 +1,304 @@
+// Building one map: projection, areas, mask, colours, context layers,
+// categories with their items, the drawing jobs of its pictures and its
+// document.
+import fs from 'node:fs';
+import path from 'node:path';
+import * as d3 from 'd3-geo';
+import { Mask, project, labelPoint, bbox, colourGraph, ringArea } from './geo.mjs';
+import { layoutCategory } from './layout.mjs';
+import { mapDocument } from './xml.mjs';
+import { LANGS } from './names.mjs';
+import { CATEGORY_NAMES, PICTURES } from './tables.mjs';
+import { writePalettePng } from './png.mjs';
+
+export const MARGIN = 12;
+
+// Colours of the three pictures.
+export const STYLE = {
+    POL: {
+        sea: 'a9cbe8', graticule: 'bcd7ee', context: 'd8d8d4', contextBorder: 'b4b4b0',
+        fills: ['f4d58d', 'b5d99c', 'f2a9a0', 'c9b3dc', 'faf3a0', '9fd6c8'],
+        border: '5e5e5e', borderWidth: 0.8, coast: '3f6f99', coastWidth: 0.8,
+        lake: 'a9cbe8', river: '6f9fd6', riverWidth: [0.7, 0.5],
+    },
+    PHY: {
+        sea: '9fc4e4', graticule: 'b3d1ea', context: 'dad6c9', contextBorder: 'c4bfae',
+        fills: ['e8e0bd'], border: 'b3a982', borderWidth: 0.6, coast: '4c7aa3', coastWidth: 0.9,
+        lake: '9fc4e4', river: '2d6cb8', riverWidth: [1.5, 0.9],
+    },
+    OUT: {
+        sea: 'dbe9f5', graticule: 'dbe9f5', context: 'ececec', contextBorder: 'c8c8c8',
+        fills: ['ffffff'], border: '3c3c3c', borderWidth: 0.8, coast: '3c3c3c', coastWidth: 0.9,
+        lake: 'dbe9f5', river: '8fb3da', riverWidth: [0.8, 0.6],
+    },
+};
+
+const fmt = (r) => r.map((p) => `${p[0]},${p[1]}`).join(' ');
+
+// Fits the projection to the frame: width W, height from the frame's shape.
+export function fitProjection(projection, frame, W, fixedH) {
+    projection.fitWidth(W - 2 * MARGIN, frame);
+    const b = d3.geoPath(projection).bounds(frame);
+    const H = fixedH || Math.ceil(b[1][1] - b[0][1]) + 2 * MARGIN;
+    projection.fitExtent([[MARGIN, MARGIN], [W - MARGIN, H - MARGIN]], frame);
+    projection.clipExtent([[0, 0], [W, H]]);
+    return H;
+}
+
+// map: {id, file, names, W, H, projection, areas: [{code, geo, inSet}],
+// borders (GeoJSON lines), coast, neighbours: Map, rivers: [[lonlat...]],
+// lakes: [[lonlat...]], insets: [{x, y, w, h}], categories: [...]}
+export class MapBuild {
+    constructor(spec) {
+        Object.assign(this, spec);
+        this.jobs = [];
+        this.fallbacks = [];
+    }
+
+    // Layers: the main map, then insets (each with its own projection,
+    // clipped to its frame). parts: [{projection, filter(area), clip}].
+    projectAll() {
+        const parts = this.parts || [{ projection: this.projection, filter: () => true }];
+        this.layers = parts.map((part, i) => {
+            const P = part.projection;
+            const areas = [];
+            for (const a of this.areas) {
+                if (!part.filter(a)) continue;
+                const rings = project(P, a.geo).rings;
+                if (rings.length) areas.push({ area: a, rings });
+            }
+            return {
+                clip: part.clip, areas,
+                borderLines: this.borders ? project(P, part.borders || this.borders).lines : [],
+                coastLines: this.coast ? project(P, part.coast || this.coast).lines : [],
+                extraBorders: (part.extraBorders || []).flatMap((b) => project(P, b).lines),
+                riverLines: i === 0 ? (this.rivers || []).map((r) => ({
+                    level: r.level, lines: project(P, { type: 'MultiLineString', coordinates: [r.coords] }).lines,
+                })) : [],
+                lakeRings: i === 0 ? (this.lakes || []).flatMap((l) => project(P, { type: 'Polygon', coordinates: [l] }).rings)
+                    .filter((r) => Math.abs(ringArea(r)) >= 6) : [],
+                graticule: project(P, d3.geoGraticule().step(this.gridStep || [20, 20])()).lines,
+            };
+        });
+        for (const a of this.areas) a.rings = this.layers.flatMap((l) => l.areas.filter((x) => x.area === a).flatMap((x) => x.rings));
+        this.areas = this.areas.filter((a) => a.rings.length);
+        this.riverLines = this.layers[0].riverLines;
+        this.lakeRings = this.layers[0].lakeRings;
+    }
+
+    buildMask() {
+        const mask = new Mask(this.W, this.H);
+        this.mask = mask;
+        this.index = new Map();
+        let next = 2;
+        const items = this.areas.filter((a) => a.inSet).sort((a, b) => a.code < b.code ? -1 : 1);
+        for (const a of items) this.index.set(a.code, next++);
+        if (next > 254) throw new Error('too many areas for one mask');
+        for (const layer of this.layers) {
+            if (layer.clip) mask.clearRect(...layer.clip);
+            for (const x of layer.areas.filter((x) => !x.area.inSet)) mask.fill(x.rings, 1);
+            const bySize = layer.areas.filter((x) => x.area.inSet).sort((a, b) => areaOfRings(b.rings) - areaOfRings(a.rings));
+            for (const x of bySize) x.filled = mask.fill(x.rings, this.index.get(x.area.code));
+            for (const r of layer.lakeRings) mask.fill([r], 255);
+        }
+        for (const a of items) {
+            a.lp = labelPoint(a.rings);
+            const filled = this.layers.some((l) => l.areas.some((x) => x.area === a && x.filled));
+            if (!filled && a.lp) mask.set(a.lp.x, a.lp.y, this.index.get(a.code));
+        }
+        // The inscribed point must lie on the area as drawn (not on a lake).
+        for (const a of items) {
+            const own = this.index.get(a.code);
+            if (!a.lp || mask.at(a.lp.x, a.lp.y) !== own) {
+                const deep = mask.deepest(own, bbox(a.rings).map((v, i) => (i < 2 ? Math.max(0, v) : Math.min(i === 2 ? this.W - 1 : this.H - 1, v))));
+                if (deep) a.lp = { ...deep, area: a.lp ? a.lp.area : 0 };
+            }
+        }
+    }
+
+    colour() {
+        const ids = this.areas.filter((a) => a.inSet).map((a) => a.code);
+        const nb = new Map();
+        for (const id of ids) nb.set(id, new Set([...(this.neighbours.get(id) || [])].filter((n) => ids.includes(n))));
+        this.colours = colourGraph(ids, nb, STYLE.POL.fills.length);
+    }
+
+    // A point (lon, lat) in pixels, or null outside the picture.
+    px(lon, lat, area) {
+        const parts = this.parts || [{ projection: this.projection, filter: () => true }];
+        const part = parts.find((p) => !area || p.filter(area)) || parts[0];
+        const p = part.projection([lon, lat]);
+        if (!p || !Number.isFinite(p[0]) || p[0] < 0 || p[1] < 0 || p[0] >= this.W || p[1] >= this.H) return null;
+        return p;
+    }
+
+    // Snaps a point to the nearest pixel of an area (coasts are generalised).
+    snapInto(p, code, radius = 10) {
+        const own = this.index.get(code);
+        if (own === undefined) return null;
+        if (this.mask.at(p[0], p[1]) === own) return [Math.round(p[0]), Math.round(p[1])];
+        return this.mask.nearest(p[0], p[1], own, radius);
+    }
+
+    // Snaps a point to the nearest drawn river within a radius.
+    snapToRiver(p, radius = 22) {
+        let best = null, bestD = radius;
+        for (const r of this.riverLines) for (const l of r.lines) for (let i = 1; i < l.length; ++i) {
+            const q = nearestOnSegment(p, l[i - 1], l[i]);
+            const d = Math.hypot(q[0] - p[0], q[1] - p[1]);
+            if (d < bestD) { bestD = d; best = q; }
+        }
+        return best;
+    }
+
+    pictureJob(kind, file) {
+        const S = STYLE[kind];
+        const L = [`size ${this.W} ${this.H}`, 'aa 1', `clear ${S.sea}`];
+        for (const layer of this.layers) {
+            if (layer.clip) {
+                const [x, y, w, h] = layer.clip;
+                L.push(`rect ${S.sea} ${x} ${y} ${w} ${h}`, `clip ${x} ${y} ${w} ${h}`);
+            }
+            for (const g of layer.graticule) L.push(`line ${S.graticule} 0.6 ${fmt(g)}`);
+            for (const { area: a, rings } of layer.areas) {
+                const fill = !a.inSet ? S.context : S.fills.length > 1 ? S.fills[this.colours.get(a.code)] : S.fills[0];
+                L.push(`area ${fill} ${rings.map(fmt).join(' | ')}`);
+            }
+            for (const r of layer.lakeRings) L.push(`area ${S.lake} ${fmt(r)}`);
+            for (const r of layer.riverLines)
+                for (const l of r.lines) L.push(`line ${S.river} ${S.riverWidth[r.level > 1 ? 1 : 0]} ${fmt(l)}`);
+            for (const r of layer.lakeRings) L.push(`ring ${S.coast} 0.6 ${fmt(r)}`);
+            for (const l of [...layer.borderLines, ...layer.extraBorders]) L.push(`line ${S.border} ${S.borderWidth} ${fmt(l)}`);
+            for (const l of layer.coastLines) L.push(`line ${S.coast} ${S.coastWidth} ${fmt(l)}`);
+            if (layer.clip) {
+                const [x, y, w, h] = layer.clip;
+                L.push('noclip', `frame 505050 1.2 ${x} ${y} ${w} ${h}`);
+            }
+        }
+        L.push(`save ${file}`);
+        return L.join('\n') + '\n';
+    }
+
+    // Items of one category from its specification; names: {en, ...} with
+    // undefined for a language that has no name (recorded as a fallback).
+    addCategory(cat) {
+        (this.categoryList = this.categoryList || []).push(cat);
+    }
+
+    layout() {
+        for (const cat of this.categoryList) {
+            for (const it of cat.items) {
+                it.names.en = it.names.en || it.id;
+                // Labels are laid out for their English text.
+                it.label = (it.abbr && it.abbr.en) || it.names.en;
+            }
+            layoutCategory(cat.items, this.W, this.H, this.mask, cat.layout || {});
+            // West to east within each level: the worksheet numbering.
+            cat.items.sort((a, b) => a.level - b.level || a.btn[0] - b.btn[0] || a.btn[1] - b.btn[1]);
+        }
+    }
+
+    // Pictures with the squares, markers, pointers and labels drawn, to check
+    // the layout by eye (work folder only).
+    debugJobs(workDir) {
+        const jobs = [];
+        for (const cat of this.categoryList) {
+            const base = this.pictureJob(cat.pictures[0], path.join(workDir, `${this.file}_${cat.id}.png`)).split('\n');
+            const save = base.findIndex((l) => l.startsWith('save'));
+            const L = base.slice(0, save);
+            for (const it of cat.items) {
+                if (it.ptr) L.push(`line 000000 1 ${it.ptr[0]},${it.ptr[1]} ${it.ptr[2]},${it.ptr[3]}`);
+                if (it.mkr) L.push(`frame 000000 1 ${it.mkr[0] - 5} ${it.mkr[1] - 5} 10 10`);
+            }
+            for (const it of cat.items) {
+                L.push(`rect 00ffff ${it.btn[0] - 9} ${it.btn[1] - 9} 18 18`);
+                L.push(`frame 000000 2 ${it.btn[0] - 9} ${it.btn[1] - 9} 18 18`);
+                L.push(`text 000000 ${it.textPosn[0]} ${it.textPosn[1]} ${it.abbr && it.abbr.en ? it.abbr.en : it.names.en}`);
+            }
+            L.push(base[save]);
+            const job = path.join(workDir, `${this.file}_${cat.id}.job`);
+            fs.writeFileSync(job, L.join('\n') + '\n');
+            jobs.push(job);
+        }
+        return jobs;
+    }
+
+    write(outMaps, outMasks, workDir) {
+        fs.mkdirSync(outMaps, { recursive: true });
+        fs.mkdirSync(outMasks, { recursive: true });
+        fs.mkdirSync(workDir, { recursive: true });
+        const pics = {};
+        for (const kind of Object.keys(PICTURES)) {
+            const file = `${this.file}_${PICTURES[kind].file}.png`;
+            pics[kind] = file;
+            const job = path.join(workDir, `${this.file}_${kind}.job`);
+            fs.writeFileSync(job, this.pictureJob(kind, path.join(outMaps, file)));
+            this.jobs.push(job);
+        }
+        const features = this.categoryList.map((cat) => {
+            const catNames = CATEGORY_NAMES[cat.id];
+            return {
+                id: cat.id,
+                names: catNames,
+                backgrounds: cat.pictures.map((kind) => ({
+                    id: kind, file: pics[kind],
+                    names: Object.fromEntries(LANGS.map((l) => [l, catNames[l] + PICTURES[kind].suffix[l]])),
+                })),
+                items: cat.items,
+            };
+        });
+        for (const cat of this.categoryList)
+            for (const it of cat.items) {
+                const missing = LANGS.filter((l) => l !== 'en' && it.names[l] === undefined);
+                if (missing.length) this.fallbacks.push(`item ${this.id}/${cat.id}/${it.id} ${missing.join(' ')}`);
+            }
+        const xml = mapDocument({ mapId: this.id, aiFileId: this.file, names: this.names, features });
+        if (/[^\x09\x0a\x0d\x20-\x7e]/.test(xml)) throw new Error('document is not pure ASCII');
+        fs.writeFileSync(path.join(outMaps, `${this.file}.xml`), xml);
+        // The id mask of the areas, with its legend.
+        const palette = [];
+        for (let i = 0; i < 256; ++i)
+            palette.push(i === 0 ? [200, 225, 255] : i === 1 ? [160, 160, 160] : i === 255 ? [60, 110, 220]
+                : [(i * 97) % 200 + 40, (i * 57) % 200 + 40, (i * 31) % 200 + 40]);
+        writePalettePng(path.join(outMasks, `${this.file}.png`), this.W, this.H, this.mask.px, palette);
+        const legend = ['# Id mask of the map document of the same name: pixel index -> area.',
+            '# 0 sea, 1 land outside the map, 255 lake; one line per area: INDEX CATEGORY ITEMID',
+            `size ${this.W} ${this.H}`];
+        // Areas that are items (a world map colours small countries that it
+        // does not ask).
+        const areaCat = this.categoryList.find((c) => c.id === this.areaCategory);
+        const asked = new Set(areaCat ? areaCat.items.map((it) => it.id) : []);
+        for (const [code, idx] of [...this.index].sort((a, b) => a[1] - b[1]))
+            if (asked.has(code)) legend.push(`${idx} ${this.areaCategory} ${code}`);
+        for (const link of this.links || []) legend.push(`inside ${link.category} ${link.item} ${link.areaCategory} ${link.area}`);
+        fs.writeFileSync(path.join(outMasks, `${this.file}.txt`), legend.join('\n') + '\n');
+    }
+
+    stats() {
+        const out = { map: this.id, file: this.file, size: [this.W, this.H], categories: {} };
+        for (const cat of this.categoryList) {
+            const perLevel = [0, 0, 0, 0, 0];
+            for (const it of cat.items) perLevel[it.level]++;
+            out.categories[cat.id] = { items: cat.items.length, perLevel, callouts: cat.items.filter((i) => i.ptr).length };
+        }
+        return out;
+    }
+}
+
+function areaOfRings(rings) { return rings.reduce((s, r) => s + Math.abs(ringArea(r)), 0); }
+
+function nearestOnSegment(p, a, b) {
+    const dx = b[0] - a[0], dy = b[1] - a[1];
+    const l2 = dx * dx + dy * dy;
+    const t = l2 ? Math.max(0, Math.min(1, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2)) : 0;
+    return [a[0] + t * dx, a[1] + t * dy];
+}
+
+// Levels 0..4 from a ranking: cuts are the cumulative counts of levels 0..3.
+export function levelsByRank(items, cuts, overrides = {}) {
+    items.forEach((it, i) => {
+        let level = 4;
+        for (let k = 0; k < cuts.length; ++k) if (i < cuts[k]) { level = k; break; }
+        it.level = overrides[it.id] !== undefined ? overrides[it.id] : level;
+    });
+}

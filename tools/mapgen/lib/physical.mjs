@@ -1,0 +1,121 @@
+// Hand-authored physical features: names in the six languages (null where
+// no reviewed name is known yet: the label falls back to English), the
+// position (longitude, latitude) and a rank (1 = best known). Rivers are
+// snapped to the nearest drawn river line; peaks get a marker.
+//   [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
+
+export const WORLD_SEAS = [
+    ['pacific', -150, 8, 1, 'Pacific Ocean', 'An tAig\u00e9an Ci\u00fain', 'Pazifischer Ozean', 'Oc\u00e9an Pacifique', 'Oc\u00e9ano Pac\u00edfico', 'Oceano Pac\u00edfico'],
+    ['atlantic', -38, 25, 1, 'Atlantic Ocean', 'An tAig\u00e9an Atlantach', 'Atlantischer Ozean', 'Oc\u00e9an Atlantique', 'Oc\u00e9ano Atl\u00e1ntico', 'Oceano Atl\u00e2ntico'],
+    ['indian', 78, -22, 1, 'Indian Ocean', 'An tAig\u00e9an Indiach', 'Indischer Ozean', 'Oc\u00e9an Indien', 'Oc\u00e9ano \u00cdndico', 'Oceano \u00cdndico'],
+    ['arctic', 5, 84, 2, 'Arctic Ocean', 'An tAig\u00e9an Artach', 'Arktischer Ozean', 'Oc\u00e9an Arctique', 'Oc\u00e9ano \u00c1rtico', 'Oceano \u00c1rtico'],
+    ['southern', 60, -60, 2, 'Southern Ocean', 'An tAig\u00e9an Theas', 'S\u00fcdlicher Ozean', 'Oc\u00e9an Austral', 'Oc\u00e9ano Ant\u00e1rtico', 'Oceano Ant\u00e1rtico'],
+    ['mediterranean', 18, 34.5, 1, 'Mediterranean Sea', 'An Mhe\u00e1nmhuir', 'Mittelmeer', 'Mer M\u00e9diterran\u00e9e', 'Mar Mediterr\u00e1neo', 'Mar Mediterr\u00e2neo'],
+    ['caribbean', -75, 15, 2, 'Caribbean Sea', 'Muir Chairib', 'Karibisches Meer', 'Mer des Cara\u00efbes', 'Mar Caribe', 'Mar das Cara\u00edbas'],
+    ['gulfmexico', -90, 25, 2, 'Gulf of Mexico', 'Murascaill Mheicsiceo', 'Golf von Mexiko', 'Golfe du Mexique', 'Golfo de M\u00e9xico', 'Golfo do M\u00e9xico'],
+    ['red', 38.5, 20, 2, 'Red Sea', 'An Mhuir Rua', 'Rotes Meer', 'Mer Rouge', 'Mar Rojo', 'Mar Vermelho'],
+    ['black', 34, 43.3, 2, 'Black Sea', 'An Mhuir Dhubh', 'Schwarzes Meer', 'Mer Noire', 'Mar Negro', 'Mar Negro'],
+    ['caspian', 51, 42, 3, 'Caspian Sea', 'Muir Chaisp', 'Kaspisches Meer', 'Mer Caspienne', 'Mar Caspio', 'Mar C\u00e1spio'],
+    ['north', 3, 56, 3, 'North Sea', 'An Mhuir Thuaidh', 'Nordsee', 'Mer du Nord', 'Mar del Norte', 'Mar do Norte'],
+    ['baltic', 19.5, 57.5, 3, 'Baltic Sea', 'Muir Bhailt', 'Ostsee', 'Mer Baltique', 'Mar B\u00e1ltico', 'Mar B\u00e1ltico'],
+    ['arabian', 64, 15, 3, 'Arabian Sea', 'An Mhuir Arabach', 'Arabisches Meer', "Mer d'Arabie", 'Mar Ar\u00e1bigo', 'Mar Ar\u00e1bico'],
+    ['bengal', 88, 14, 3, 'Bay of Bengal', 'B\u00e1 Bheang\u00e1l', 'Golf von Bengalen', 'Golfe du Bengale', 'Golfo de Bengala', 'Ba\u00eda de Bengala'],
+    ['southchina', 114, 13, 3, 'South China Sea', 'Muir na S\u00edne Theas', 'S\u00fcdchinesisches Meer', 'Mer de Chine m\u00e9ridionale', 'Mar de la China Meridional', 'Mar da China Meridional'],
+    ['hudson', -85, 59, 3, 'Hudson Bay', 'B\u00e1 Hudson', 'Hudson Bay', "Baie d'Hudson", 'Bah\u00eda de Hudson', 'Ba\u00eda de Hudson'],
+    ['persian', 51.5, 27, 4, 'Persian Gulf', 'Murascaill na Peirse', 'Persischer Golf', 'Golfe Persique', 'Golfo P\u00e9rsico', 'Golfo P\u00e9rsico'],
+    ['japan', 134.5, 40, 4, 'Sea of Japan', 'Muir na Seap\u00e1ine', 'Japanisches Meer', 'Mer du Japon', 'Mar del Jap\u00f3n', 'Mar do Jap\u00e3o'],
+    ['bering', -178, 58, 4, 'Bering Sea', 'Muir Bering', 'Beringmeer', 'Mer de B\u00e9ring', 'Mar de Bering', 'Mar de Bering'],
+    ['guinea', 3, 1.5, 4, 'Gulf of Guinea', 'Murascaill na Guine', 'Golf von Guinea', 'Golfe de Guin\u00e9e', 'Golfo de Guinea', 'Golfo da Guin\u00e9'],
+    ['tasman', 160, -38, 4, 'Tasman Sea', 'Muir Tasman', 'Tasmansee', 'Mer de Tasman', 'Mar de Tasmania', 'Mar da Tasm\u00e2nia'],
+    ['coral', 156, -17, 4, 'Coral Sea', null, 'Korallenmeer', 'Mer de Corail', 'Mar del Coral', 'Mar de Coral'],
+    ['okhotsk', 150, 54, 5, 'Sea of Okhotsk', 'Muir Okhotsk', 'Ochotskisches Meer', "Mer d'Okhotsk", 'Mar de Ojotsk', 'Mar de Okhotsk'],
+    ['barents', 40, 73, 5, 'Barents Sea', 'Muir Barents', 'Barentssee', 'Mer de Barents', 'Mar de Barents', 'Mar de Barents'],
+    ['norwegian', 2, 68, 5, 'Norwegian Sea', 'Muir na hIorua', 'Europ\u00e4isches Nordmeer', 'Mer de Norv\u00e8ge', 'Mar de Noruega', 'Mar da Noruega'],
+    ['alaska', -145, 56.5, 5, 'Gulf of Alaska', 'Murascaill Alasca', 'Golf von Alaska', "Golfe d'Alaska", 'Golfo de Alaska', 'Golfo do Alasca'],
+    ['philippine', 132, 20, 5, 'Philippine Sea', null, 'Philippinensee', 'Mer des Philippines', 'Mar de Filipinas', 'Mar das Filipinas'],
+];
+
+export const EUROPE_RIVERS = [
+    ['danube', 20.9, 44.7, 1, 'Danube', 'An Dan\u00f3ib', 'Donau', 'Danube', 'Danubio', 'Dan\u00fabio'],
+    ['rhine', 7.6, 50.35, 1, 'Rhine', 'An R\u00e9in', 'Rhein', 'Rhin', 'Rin', 'Reno'],
+    ['volga', 46.05, 51.6, 1, 'Volga', null, 'Wolga', 'Volga', 'Volga', 'Volga'],
+    ['thames', -0.9, 51.5, 2, 'Thames', 'An Tamais', 'Themse', 'Tamise', 'T\u00e1mesis', 'Tamisa'],
+    ['seine', 2.2, 48.9, 2, 'Seine', 'An tS\u00e9in', 'Seine', 'Seine', 'Sena', 'Sena'],
+    ['loire', 0.7, 47.4, 2, 'Loire', null, 'Loire', 'Loire', 'Loira', 'Loire'],
+    ['elbe', 11.9, 52.6, 2, 'Elbe', null, 'Elbe', 'Elbe', 'Elba', 'Elba'],
+    ['vistula', 19.1, 52.65, 3, 'Vistula', null, 'Weichsel', 'Vistule', 'V\u00edstula', 'V\u00edstula'],
+    ['dnieper', 30.6, 50.2, 2, 'Dnieper', null, 'Dnepr', 'Dniepr', 'Dni\u00e9per', 'Dniepre'],
+    ['rhone', 4.75, 44.6, 3, 'Rh\u00f4ne', 'An R\u00f3in', 'Rhone', 'Rh\u00f4ne', 'R\u00f3dano', 'R\u00f3dano'],
+    ['po', 11.1, 45.05, 3, 'Po', null, 'Po', 'P\u00f4', 'Po', 'P\u00f3'],
+    ['ebro', -0.9, 41.65, 3, 'Ebro', null, 'Ebro', '\u00c8bre', 'Ebro', 'Ebro'],
+    ['tagus', -8.1, 39.45, 3, 'Tagus', null, 'Tajo', 'Tage', 'Tajo', 'Tejo'],
+    ['don', 40.5, 49.8, 4, 'Don', null, 'Don', 'Don', 'Don', 'Don'],
+    ['oder', 14.55, 52.35, 4, 'Oder', null, 'Oder', 'Oder', '\u00d3der', 'Oder'],
+    ['dniester', 27.8, 48.45, 4, 'Dniester', null, 'Dnister', 'Dniestr', 'Dni\u00e9ster', 'Dniestre'],
+    ['ural', 51.4, 51.2, 5, 'Ural', null, 'Ural', 'Oural', 'Ural', 'Ural'],
+    ['douro', -7.5, 41.15, 5, 'Douro', null, 'Duero', 'Douro', 'Duero', 'Douro'],
+    ['guadalquivir', -4.8, 37.85, 5, 'Guadalquivir', null, 'Guadalquivir', 'Guadalquivir', 'Guadalquivir', 'Guadalquivir'],
+    ['garonne', 0.6, 44.25, 5, 'Garonne', null, 'Garonne', 'Garonne', 'Garona', 'Garona'],
+];
+
+export const EUROPE_MOUNTAINS = [
+    ['alps', 10.5, 46.6, 1, 'Alps', 'Na hAlpa', 'Alpen', 'Alpes', 'Alpes', 'Alpes'],
+    ['pyrenees', 0.6, 42.7, 1, 'Pyrenees', 'Na Pir\u00e9in\u00ed', 'Pyren\u00e4en', 'Pyr\u00e9n\u00e9es', 'Pirineos', 'Piren\u00e9us'],
+    ['carpathians', 24.8, 47.6, 2, 'Carpathians', null, 'Karpaten', 'Carpates', 'C\u00e1rpatos', 'C\u00e1rpatos'],
+    ['urals', 59.3, 60.5, 2, 'Ural Mountains', null, 'Ural', 'Oural', 'Montes Urales', 'Montes Urais'],
+    ['caucasus', 44.0, 42.6, 2, 'Caucasus', 'An Chugais', 'Kaukasus', 'Caucase', 'C\u00e1ucaso', 'C\u00e1ucaso'],
+    ['apennines', 13.4, 42.4, 3, 'Apennines', null, 'Apennin', 'Apennins', 'Apeninos', 'Apeninos'],
+    ['scandes', 14.8, 64.8, 3, 'Scandinavian Mountains', null, 'Skanden', 'Alpes scandinaves', 'Alpes Escandinavos', 'Alpes Escandinavos'],
+    ['montblanc', 6.865, 45.833, 3, 'Mont Blanc', null, 'Mont Blanc', 'Mont Blanc', 'Mont Blanc', 'Monte Branco', true],
+    ['elbrus', 42.44, 43.35, 3, 'Mount Elbrus', null, 'Elbrus', 'Elbrouz', 'Elbrus', 'Elbrus', true],
+    ['balkan', 25.0, 42.75, 4, 'Balkan Mountains', null, 'Balkangebirge', 'Grand Balkan', 'Montes Balcanes', 'Montes Balc\u00e3s'],
+    ['dinaric', 17.6, 43.9, 4, 'Dinaric Alps', null, 'Dinarisches Gebirge', 'Alpes dinariques', 'Alpes Din\u00e1ricos', 'Alpes Din\u00e1ricos'],
+    ['etna', 14.99, 37.75, 4, 'Mount Etna', null, '\u00c4tna', 'Etna', 'Etna', 'Etna', true],
+    ['vesuvius', 14.43, 40.82, 5, 'Mount Vesuvius', null, 'Vesuv', 'V\u00e9suve', 'Vesubio', 'Ves\u00favio', true],
+    ['olympus', 22.36, 40.09, 5, 'Mount Olympus', null, 'Olymp', 'Olympe', 'Olimpo', 'Olimpo', true],
+    ['massifcentral', 2.9, 45.2, 5, 'Massif Central', null, 'Zentralmassiv', 'Massif central', 'Macizo Central', 'Maci\u00e7o Central'],
+    ['sierranevada', -3.3, 37.05, 5, 'Sierra Nevada', null, 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Serra Nevada', true],
+];
+
+export const IRELAND_RIVERS = [
+    ['shannon', -8.0, 53.2, 1, 'Shannon', 'An tSionainn', 'Shannon', 'Shannon', 'Shannon', 'Shannon'],
+    ['liffey', -6.45, 53.36, 1, 'Liffey', 'An Life', 'Liffey', 'Liffey', 'Liffey', 'Liffey'],
+    ['lee', -8.65, 51.89, 2, 'Lee', 'An Laoi', 'Lee', 'Lee', 'Lee', 'Lee'],
+    ['boyne', -6.6, 53.66, 2, 'Boyne', 'An Bh\u00f3inn', 'Boyne', 'Boyne', 'Boyne', 'Boyne'],
+    ['barrow', -6.95, 52.65, 3, 'Barrow', 'An Bhearba', 'Barrow', 'Barrow', 'Barrow', 'Barrow'],
+    ['suir', -7.6, 52.35, 3, 'Suir', 'An tSi\u00fair', 'Suir', 'Suir', 'Suir', 'Suir'],
+    ['nore', -7.25, 52.62, 3, 'Nore', 'An Fheoir', 'Nore', 'Nore', 'Nore', 'Nore'],
+    ['blackwater', -8.4, 52.13, 4, 'Blackwater', 'An Abhainn Mh\u00f3r', 'Blackwater', 'Blackwater', 'Blackwater', 'Blackwater'],
+    ['corrib', -9.06, 53.29, 4, 'Corrib', 'An Choirib', 'Corrib', 'Corrib', 'Corrib', 'Corrib'],
+    ['moy', -9.12, 54.0, 4, 'Moy', 'An Mhuaidh', 'Moy', 'Moy', 'Moy', 'Moy'],
+    ['slaney', -6.62, 52.62, 5, 'Slaney', 'An tSl\u00e1ine', 'Slaney', 'Slaney', 'Slaney', 'Slaney'],
+    ['erne', -7.75, 54.1, 5, 'Erne', 'An \u00c9irne', 'Erne', 'Erne', 'Erne', 'Erne'],
+];
+
+export const IRELAND_MOUNTAINS = [
+    ['carrauntoohil', -9.742, 51.999, 1, 'Carrauntoohil', 'Corr\u00e1n Tuathail', 'Carrauntoohil', 'Carrauntoohil', 'Carrauntoohil', 'Carrauntoohil', true],
+    ['croaghpatrick', -9.658, 53.760, 1, 'Croagh Patrick', 'Cruach Ph\u00e1draig', 'Croagh Patrick', 'Croagh Patrick', 'Croagh Patrick', 'Croagh Patrick', true],
+    ['wicklowmts', -6.38, 53.1, 1, 'Wicklow Mountains', 'Sl\u00e9ibhte Chill Mhant\u00e1in', 'Wicklow Mountains', 'Monts de Wicklow', 'Montes Wicklow', 'Montes Wicklow'],
+    ['lugnaquilla', -6.464, 52.967, 2, 'Lugnaquilla', 'Log na Coille', 'Lugnaquilla', 'Lugnaquilla', 'Lugnaquilla', 'Lugnaquilla', true],
+    ['errigal', -8.113, 55.034, 2, 'Errigal', 'An Earagail', 'Errigal', 'Errigal', 'Errigal', 'Errigal', true],
+    ['brandon', -10.254, 52.235, 3, 'Mount Brandon', 'Cnoc Br\u00e9anainn', 'Mount Brandon', 'Mont Brandon', 'Monte Brandon', 'Monte Brandon', true],
+    ['galtymore', -8.177, 52.366, 3, 'Galtymore', 'Cnoc M\u00f3r na nGaibhlte', 'Galtymore', 'Galtymore', 'Galtymore', 'Galtymore', true],
+    ['slievebloom', -7.58, 53.09, 3, 'Slieve Bloom Mountains', 'Sliabh Bladhma', 'Slieve Bloom Mountains', 'Monts Slieve Bloom', 'Montes Slieve Bloom', 'Montes Slieve Bloom'],
+    ['twelvebens', -9.83, 53.5, 4, 'Twelve Bens', 'Na Beanna Beola', 'Twelve Bens', 'Twelve Bens', 'Twelve Bens', 'Twelve Bens'],
+    ['nephin', -9.37, 54.01, 4, 'Nephin', 'N\u00e9ifinn', 'Nephin', 'Nephin', 'Nephin', 'Nephin', true],
+    ['mweelrea', -9.83, 53.64, 4, 'Mweelrea', 'Cnoc Maol R\u00e9idh', 'Mweelrea', 'Mweelrea', 'Mweelrea', 'Mweelrea', true],
+    ['knockmealdown', -7.92, 52.23, 5, 'Knockmealdown Mountains', 'Sl\u00e9ibhte Chnoc Mhaoldomhnaigh', 'Knockmealdown Mountains', 'Monts Knockmealdown', 'Montes Knockmealdown', 'Montes Knockmealdown'],
+    ['slievedonard', -5.921, 54.18, 5, 'Slieve Donard', 'Sliabh D\u00f3nairt', 'Slieve Donard', 'Slieve Donard', 'Slieve Donard', 'Slieve Donard', true],
+];
+
+export const IRELAND_LAKES = [
+    ['neagh', -6.42, 54.62, 1, 'Lough Neagh', 'Loch nEathach', 'Lough Neagh', 'Lough Neagh', 'Lough Neagh', 'Lough Neagh'],
+    ['corrib', -9.3, 53.43, 1, 'Lough Corrib', 'Loch Coirib', 'Lough Corrib', 'Lough Corrib', 'Lough Corrib', 'Lough Corrib'],
+    ['derg', -8.3, 52.95, 2, 'Lough Derg', 'Loch Deirgeirt', 'Lough Derg', 'Lough Derg', 'Lough Derg', 'Lough Derg'],
+    ['ree', -7.98, 53.5, 2, 'Lough Ree', 'Loch R\u00ed', 'Lough Ree', 'Lough Ree', 'Lough Ree', 'Lough Ree'],
+    ['mask', -9.38, 53.62, 3, 'Lough Mask', 'Loch Measca', 'Lough Mask', 'Lough Mask', 'Lough Mask', 'Lough Mask'],
+    ['erne', -7.75, 54.45, 3, 'Lough Erne', 'Loch \u00c9irne', 'Lough Erne', 'Lough Erne', 'Lough Erne', 'Lough Erne'],
+    ['conn', -9.27, 54.05, 4, 'Lough Conn', 'Loch Con', 'Lough Conn', 'Lough Conn', 'Lough Conn', 'Lough Conn'],
+    ['allen', -8.05, 54.13, 4, 'Lough Allen', 'Loch Aillionn', 'Lough Allen', 'Lough Allen', 'Lough Allen', 'Lough Allen'],
+    ['leane', -9.56, 52.04, 5, 'Lough Leane', 'Loch L\u00e9in', 'Lough Leane', 'Lough Leane', 'Lough Leane', 'Lough Leane'],
+];
