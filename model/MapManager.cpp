@@ -1,0 +1,97 @@
+#include "model/MapManager.h"
+
+#include "app/application.h"
+#include "model/Map.h"
+#include "storage/Debug.h"
+#include "storage/FileXs.h"
+
+tMapManager::tMapManager(tApplication *app)
+    : app(app)
+{
+}
+
+tMapManager::tMapManager(tApplication *app, tFileXs *fileXs, tLevelManager *levelManager,
+                         tLanguageManager *languageManager)
+    : app(app)
+    , fileXsOverride(fileXs)
+    , levelManagerOverride(levelManager)
+    , languageManagerOverride(languageManager)
+{
+}
+
+tMapManager::~tMapManager()
+{
+    clear();
+}
+
+tFileXs *tMapManager::fileXs() const
+{
+    if (fileXsOverride)
+        return fileXsOverride;
+    return app ? app->fileXs() : nullptr;
+}
+
+tLevelManager *tMapManager::levelManager() const
+{
+    if (levelManagerOverride)
+        return levelManagerOverride;
+    return app ? app->levelManager() : nullptr;
+}
+
+tLanguageManager *tMapManager::languageManager() const
+{
+    if (languageManagerOverride)
+        return languageManagerOverride;
+    return app ? app->languageManager() : nullptr;
+}
+
+void tMapManager::readMaps()
+{
+    debugLine(QStringLiteral("....Begin MapManager.. readMaps()"));
+    tFileXs *xs = fileXs();
+    if (!xs)
+        return;
+    const QStringList names = xs->mapFileNames();
+    for (const QString &name : names)
+        readDocument(name, xs->loadMapText(name));
+    debugLine(QStringLiteral("....End MapManager.. readMaps()"));
+}
+
+void tMapManager::readDocument(const QString &fileName, const QString &contents)
+{
+    if (contents.isEmpty())
+        return;
+    auto *map = new tMap(this);
+    const QString id = map->readContents(contents);
+    if (map->parseFailed()) {
+        // A document that is not well-formed is not applied in part.
+        debugLine(QStringLiteral("Warning .. map document %1 does not parse and is skipped").arg(fileName));
+        delete map;
+        return;
+    }
+    if (tMap *known = findMapWithId(id)) {
+        known->merge(map);
+        delete map;
+        return;
+    }
+    map->completeReading();
+    maps_.append(map);
+}
+
+tMap *tMapManager::findMapWithId(const QString &id) const
+{
+    if (id.isEmpty()) {
+        debugLine(QStringLiteral("Warning searching with empty Id in tMapManager::findMapWithId()"));
+        return nullptr;
+    }
+    for (tMap *map : maps_)
+        if (map->id() == id)
+            return map;
+    return nullptr;
+}
+
+void tMapManager::clear()
+{
+    qDeleteAll(maps_);
+    maps_.clear();
+}

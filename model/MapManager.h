@@ -1,0 +1,48 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class tApplication;
+class tFileXs;
+class tLanguageManager;
+class tLevelManager;
+class tMap;
+
+// Owns every map. Reads all map documents of the data database once at
+// start-up (which also creates and fills the standard levels) and then only
+// answers lookups by map id.
+class tMapManager
+{
+public:
+    explicit tMapManager(tApplication *app);
+    // Over given services instead of the application object's (tests,
+    // tools); a null argument falls back to the application object's.
+    tMapManager(tApplication *app, tFileXs *fileXs, tLevelManager *levelManager,
+                tLanguageManager *languageManager);
+    ~tMapManager();
+    tMapManager(const tMapManager &) = delete;
+    tMapManager &operator=(const tMapManager &) = delete;
+
+    // Reads every map document that the file access lists, in its order.
+    void readMaps();
+    // Reads one document: a new map, merged into a known map of its id, or
+    // nothing (an empty text, or a text that does not parse).
+    void readDocument(const QString &fileName, const QString &contents);
+    tMap *findMapWithId(const QString &id) const;
+    void clear();
+
+    // The maps in the order in which their first documents were read.
+    const QList<tMap *> &maps() const { return maps_; }
+
+    tApplication *application() const { return app; }
+    tFileXs *fileXs() const;
+    tLevelManager *levelManager() const;
+    tLanguageManager *languageManager() const;
+
+private:
+    QList<tMap *> maps_; // owned
+    tApplication *app;   // not owned
+    tFileXs *fileXsOverride = nullptr;                 // not owned
+    tLevelManager *levelManagerOverride = nullptr;     // not owned
+    tLanguageManager *languageManagerOverride = nullptr; // not owned
+};

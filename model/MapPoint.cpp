@@ -1,0 +1,94 @@
+#include "model/MapPoint.h"
+
+#include "model/Map.h"
+#include "storage/FileUtil.h"
+
+namespace {
+// A whole base-10 integer, or nothing.
+std::optional<int> plainInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+tMapPoint::tMapPoint(int x, int y)
+    : pos(QPoint(x, y))
+{
+}
+
+tMapPoint::tMapPoint(const QString &xText, const QString &yText)
+{
+    const std::optional<int> x = plainInt(xText);
+    const std::optional<int> y = plainInt(yText);
+    if (x && y)
+        pos = QPoint(*x, *y);
+}
+
+void tMapPoint::set(int x, int y)
+{
+    pos = QPoint(x, y);
+}
+
+void tMapPoint::clear()
+{
+    pos.reset();
+}
+
+// ------------------------------------------------------------- tMapPointList
+
+tMapPointList::tMapPointList(tMapItem *owner, const QString &text)
+    : owner_(owner)
+{
+    setFromString(text);
+}
+
+bool tMapPointList::setFromString(const QString &text)
+{
+    points_.clear();
+    bool result = true;
+    const QStringList pieces = splitTrimmed(text);
+    if (pieces.size() % 2 != 0)
+        return false;
+    for (int i = 0; i + 1 < pieces.size(); i += 2) {
+        const tMapPoint point(pieces.at(i), pieces.at(i + 1));
+        if (point.isSet())
+            points_.append(point);
+        else
+            result = false;
+    }
+    if (points_.isEmpty() && owner_ && owner_->hasBtn())
+        points_.append(*owner_->btn());
+    return result;
+}
+
+// ------------------------------------------------------------ text functions
+
+QStringList splitTrimmed(const QString &text)
+{
+    QStringList pieces = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &piece : pieces)
+        piece = simplifiedString(piece);
+    return pieces;
+}
+
+int coordFromString(const QString &text)
+{
+    QString piece = text;
+    piece.remove(QLatin1Char(','));
+    const int dot = piece.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        piece.truncate(dot);
+    return plainInt(piece).value_or(-1);
+}
+
+std::optional<tMapPoint> pointFromText(const QString &text)
+{
+    const QStringList pieces = splitTrimmed(text);
+    if (pieces.size() != 2)
+        return std::nullopt;
+    return tMapPoint(coordFromString(pieces.at(0)), coordFromString(pieces.at(1)));
+}

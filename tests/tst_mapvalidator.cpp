@@ -1,0 +1,684 @@
+// The map document validator: checks every document of a Maps folder of the
+// source tree (data/ReadOnly/Maps unless QUORVIA_MAPS_DIR names another) as
+// a table of (check, document) rows, with a readable report of each fault.
+// The fixture's good documents must pass, and broken copies of them must be
+// reported by the check that covers the fault.
+//
+// Checks:
+//   file name     the store lists only names ending in ".xml" exactly
+//   parses        well-formed XML, not nested too deep, not empty
+//   reads cleanly the program's reader writes no warning for it
+//   unique ids    Ids present and unique where they must be (map, AiFileId
+//                 per map, category per map, picture per category, item per
+//                 category, Level)
+//   level ids     Level Ids are exactly 0 to 4
+//   buttons       every item a level can ask has a Btn inside its pictures
+//   pictures      every picture exists, is PNG or JPEG, and all pictures of
+//                 a category have one size
+//   translations  every map, picture and item is named in all six languages,
+//                 unless the reviewed fallback list records the exception
+//   lines         Ptr and TextPtr hold an even number of plain integers
+#include "tests/testsupport.h"
+
+#include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
+#include "services/LanguageManager.h"
+#include "storage/XmlReader.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QStringList languageCodes{"en", "ga", "de", "fr", "es", "pt"};
+
+struct Document {
+    QString name;
+    QString text;
+};
+
+// The reviewed list: "KIND PATH LANGUAGE..." a line, "*" for every language.
+class Fallbacks
+{
+public:
+    static Fallbacks fromText(const QString &text)
+    {
+        Fallbacks list;
+        for (const QString &raw : text.split('\n')) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+            if (words.size() < 3) {
+                list.errors << QString("fallback list: too few words in \"%1\"").arg(line);
+                continue;
+            }
+            for (const QString &code : words.mid(2)) {
+                if (code != "*" && !languageCodes.contains(code))
+                    list.errors << QString("fallback list: unknown language \"%1\" in \"%2\"").arg(code, line);
+                list.entries[words.at(0) + ' ' + words.at(1)].insert(code);
+            }
+        }
+        return list;
+    }
+    bool allows(const QString &kind, const QString &path, const QString &code) const
+    {
+        const QSet<QString> codes = entries.value(kind + ' ' + path);
+        return codes.contains("*") || codes.contains(code);
+    }
+    QStringList errors;
+
+private:
+    QHash<QString, QSet<QString>> entries;
+};
+
+QString readLatin1File(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll());
+}
+
+// The authoring form of a coordinate: digits with an optional minus.
+bool plainInt(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok, 10);
+    return ok && !text.contains('+') && text.trimmed() == text;
+}
+
+QList<QDomElement> childElements(const QDomElement &parent, const QString &tag)
+{
+    QList<QDomElement> list;
+    for (QDomElement e = parent.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag))
+        list << e;
+    return list;
+}
+
+// The first element of that name in document order, as the reader finds it.
+QDomElement firstElement(const QDomDocument &doc, const QString &tag)
+{
+    return doc.elementsByTagName(tag).item(0).toElement();
+}
+
+// The texts of a translation element (the first one below the element, as
+// the reader takes it), by language code.
+QHash<QString, QString> translations(const QDomElement &element, const QString &tag)
+{
+    QHash<QString, QString> texts;
+    const QDomElement tr = element.elementsByTagName(tag).item(0).toElement();
+    const QDomNamedNodeMap attributes = tr.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        texts.insert(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+    return texts;
+}
+
+using Picture = QPair<QString, QSize>;
+
+class MapValidator
+{
+public:
+    static QStringList checks()
+    {
+        return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
+                "buttons", "pictures", "translations", "lines"};
+    }
+
+    // The documents in reading order; pictures are looked up in the folder.
+    MapValidator(const QString &folder, const QList<Document> &documents, const Fallbacks &fallbacks)
+        : folder(folder), fallbacks(fallbacks)
+    {
+        for (const Document &doc : documents) {
+            if (QFileInfo(doc.name).suffix() == "xml")
+                listed << doc;
+            else
+                fault("file name", doc.name, "not listed by the store: the name must end in \".xml\" in lower case");
+        }
+        readThroughTheProgram();
+        for (const Document &doc : qAsConst(listed))
+            checkDocument(doc);
+    }
+
+    QStringList faults(const QString &check, const QString &document) const
+    {
+        return found.value(check + '\n' + document);
+    }
+    int faultCount() const
+    {
+        int n = 0;
+        for (const QStringList &list : found)
+            n += list.size();
+        return n;
+    }
+
+private:
+    void fault(const QString &check, const QString &document, const QString &text)
+    {
+        found[check + '\n' + document] << text;
+    }
+
+    void readThroughTheProgram()
+    {
+        tLanguageManager languages(nullptr, nullptr);
+        auto levels = std::make_unique<tLevelManager>(nullptr, nullptr, nullptr);
+        auto maps = std::make_unique<tMapManager>(nullptr, nullptr, levels.get(), &languages);
+        for (const Document &doc : qAsConst(listed)) {
+            testsupport::MessageCapture capture;
+            maps->readDocument(doc.name, doc.text);
+            for (const QString &line : capture.lines())
+                fault("reads cleanly", doc.name, line);
+        }
+        levels.reset(); // the levels point into the maps
+    }
+
+    void checkDocument(const Document &doc)
+    {
+        if (doc.text.isEmpty()) {
+            fault("parses", doc.name, "the document is empty (the program skips it)");
+            return;
+        }
+        QDomDocument dom;
+        QString message;
+        int line = 0;
+        int column = 0;
+        if (depth(doc.text) > XmlReader::maxNestingDepth()) {
+            fault("parses", doc.name, QString("elements nest deeper than %1 levels").arg(XmlReader::maxNestingDepth()));
+            return;
+        }
+        if (!dom.setContent(doc.text, false, &message, &line, &column)) {
+            fault("parses", doc.name, QString("line %1, column %2: %3").arg(line).arg(column).arg(message));
+            return;
+        }
+
+        const QDomElement head = firstElement(dom, "Head");
+        const QDomElement mapElement = head.firstChildElement("Map");
+        const QString mapId = mapElement.attribute("Id");
+        const QString where = mapId.isEmpty() ? QString("map without Id") : QString("map %1").arg(mapId);
+        if (mapElement.isNull()) {
+            fault("unique ids", doc.name, "no Head with a Map element: the map has no Id");
+        } else if (mapId.isEmpty()) {
+            fault("unique ids", doc.name, "the Map has no Id");
+        } else {
+            const QString aiFileId = mapElement.attribute("AiFileId");
+            if (aiFileId.isEmpty())
+                fault("unique ids", doc.name, QString("%1: the Map has no AiFileId").arg(where));
+            else if (aiFileIds[mapId].contains(aiFileId))
+                fault("unique ids", doc.name,
+                      QString("%1: AiFileId \"%2\" is used by %3 as well (the reader ignores one of them)")
+                          .arg(where, aiFileId, aiFileIds[mapId].value(aiFileId)));
+            else
+                aiFileIds[mapId].insert(aiFileId, doc.name);
+        }
+        // Only the first document of a map gives its name.
+        const bool firstOfItsMap = !mapsSeen.contains(mapId);
+        if (!mapId.isEmpty())
+            mapsSeen.insert(mapId);
+        if (firstOfItsMap || mapId.isEmpty())
+            checkNames(doc.name, "map", mapId, where, mapElement.attribute("DisplayName"),
+                       translations(mapElement, "Tr_DisplayName"));
+
+        const QDomElement features = firstElement(dom, "Features");
+        const QList<QDomElement> categoryElements = childElements(features, "Feature");
+        if (categoryElements.isEmpty())
+            fault("unique ids", doc.name, QString("%1: no Feature element").arg(where));
+        for (const QDomElement &feature : categoryElements)
+            checkCategory(doc.name, mapId, where, feature);
+    }
+
+    void checkCategory(const QString &document, const QString &mapId, const QString &where, const QDomElement &feature)
+    {
+        const QString capId = feature.attribute("Id");
+        const QString capWhere = QString("%1, category \"%2\" (%3)").arg(where, capId, feature.attribute("Name"));
+        if (capId.isEmpty()) {
+            fault("unique ids", document, capWhere + ": no Id (the category is dropped)");
+            return;
+        }
+        const QString capKey = mapId + '/' + capId;
+        if (categories.contains(capKey)) {
+            fault("unique ids", document,
+                  capWhere + QString(": Id used before in %1 (the category is dropped)").arg(categories.value(capKey)));
+            return;
+        }
+        categories.insert(capKey, document);
+
+        // The pictures, and their common size.
+        QSet<QString> pictureIds;
+        QList<Picture> sizes;
+        const QDomElement backgrounds = feature.firstChildElement("Backgrounds");
+        for (const QDomElement &bg : childElements(backgrounds, "Background")) {
+            const QString id = bg.attribute("Id");
+            const QString bgWhere = QString("%1, picture \"%2\"").arg(capWhere, id);
+            if (id.isEmpty()) {
+                fault("unique ids", document, bgWhere + ": no Id (the picture is dropped)");
+                continue;
+            }
+            if (pictureIds.contains(id)) {
+                fault("unique ids", document, bgWhere + ": Id used twice in the category");
+                continue;
+            }
+            pictureIds.insert(id);
+            checkNames(document, "feature", mapId + '/' + capId + '/' + id, bgWhere, bg.attribute("Name"),
+                       translations(bg, "Tr_Name"));
+            const QString pix = bg.attribute("ExportPix");
+            if (pix.isEmpty()) {
+                fault("pictures", document, bgWhere + ": no ExportPix");
+                continue;
+            }
+            const QString suffix = QFileInfo(pix).suffix().toLower();
+            if (suffix != "png" && suffix != "jpg")
+                fault("pictures", document,
+                      bgWhere + QString(": %1 is neither .png nor .jpg (the store keeps it as text)").arg(pix));
+            const QString path = QDir(folder).filePath(pix);
+            const QSize size = QImageReader(path).size();
+            if (!QFileInfo::exists(path) || !size.isValid()) {
+                fault("pictures", document, bgWhere + QString(": %1 is missing or no picture").arg(pix));
+                continue;
+            }
+            sizes << Picture(pix, size);
+        }
+        for (const Picture &other : qAsConst(sizes))
+            if (other.second != sizes.first().second)
+                fault("pictures", document,
+                      capWhere + QString(": %1 is %2x%3, %4 is %5x%6; the pictures of a category need one size")
+                                     .arg(sizes.first().first).arg(sizes.first().second.width())
+                                     .arg(sizes.first().second.height()).arg(other.first)
+                                     .arg(other.second.width()).arg(other.second.height()));
+        const bool hasPictures = !pictureIds.isEmpty();
+
+        // The items, by level.
+        static const QStringList standard{"0", "1", "2", "3", "4"};
+        QSet<QString> itemIds;
+        const QDomElement levels = feature.firstChildElement("Levels");
+        const QList<QDomElement> levelElements = childElements(levels, "Level");
+        if (levelElements.isEmpty())
+            fault("unique ids", document, capWhere + ": no Level element");
+        for (const QDomElement &level : levelElements) {
+            const QString levelId = level.attribute("Id");
+            if (levelId.isEmpty()) {
+                fault("unique ids", document, capWhere + ": a Level without Id (its items are dropped)");
+                continue;
+            }
+            if (!standard.contains(levelId))
+                fault("level ids", document, capWhere + QString(": Level Id \"%1\" is not one of 0 to 4").arg(levelId));
+            const QList<QDomElement> itemElements = childElements(level, "Item");
+            if (itemElements.isEmpty())
+                fault("unique ids", document, capWhere + QString(": Level %1 has no Item").arg(levelId));
+            for (const QDomElement &item : itemElements) {
+                const QString id = item.attribute("Id");
+                const QString itemWhere = QString("%1, item \"%2\" (%3)").arg(capWhere, id, item.attribute("Text"));
+                if (id.isEmpty()) {
+                    fault("unique ids", document, itemWhere + ": no Id (the item is dropped)");
+                    continue;
+                }
+                if (itemIds.contains(id)) {
+                    fault("unique ids", document, itemWhere + ": Id used twice in the category (the repeat is dropped)");
+                    continue;
+                }
+                itemIds.insert(id);
+                checkNames(document, "item", mapId + '/' + capId + '/' + id, itemWhere, item.attribute("Text"),
+                           translations(item, "Tr_Text"));
+                if (hasPictures)
+                    checkButton(document, itemWhere, item.attribute("Btn"), sizes);
+                checkLine(document, itemWhere, "Ptr", item.attribute("Ptr"));
+                checkLine(document, itemWhere, "TextPtr", item.attribute("TextPtr"));
+            }
+        }
+        if (!hasPictures && !itemIds.isEmpty())
+            fault("buttons", document, capWhere + ": no picture, so no level can ask its items");
+    }
+
+    void checkButton(const QString &document, const QString &where, const QString &btn, const QList<Picture> &sizes)
+    {
+        if (btn.isEmpty()) {
+            fault("buttons", document, where + ": no Btn (it can be asked but never answered)");
+            return;
+        }
+        const QStringList pieces = splitTrimmed(btn);
+        if (pieces.size() != 2 || !plainInt(pieces.at(0)) || !plainInt(pieces.at(1))) {
+            fault("buttons", document, where + QString(": Btn \"%1\" is not two whole numbers").arg(btn));
+            return;
+        }
+        const QPoint p(pieces.at(0).toInt(), pieces.at(1).toInt());
+        for (const Picture &picture : sizes)
+            if (!QRect(QPoint(0, 0), picture.second).contains(p))
+                fault("buttons", document,
+                      where + QString(": Btn %1;%2 lies outside %3 (%4x%5)")
+                                  .arg(p.x()).arg(p.y()).arg(picture.first)
+                                  .arg(picture.second.width()).arg(picture.second.height()));
+    }
+
+    void checkLine(const QString &document, const QString &where, const QString &attribute, const QString &value)
+    {
+        if (value.isEmpty())
+            return;
+        const QStringList pieces = splitTrimmed(value);
+        if (pieces.size() % 2 != 0)
+            fault("lines", document, where + QString(": %1 \"%2\" has an odd number of values").arg(attribute, value));
+        for (const QString &piece : pieces) {
+            if (!plainInt(piece)) {
+                fault("lines", document,
+                      where + QString(": %1 \"%2\" holds \"%3\", which is no whole number").arg(attribute, value, piece));
+                break;
+            }
+        }
+    }
+
+    void checkNames(const QString &document, const QString &kind, const QString &path, const QString &where,
+                    const QString &stored, const QHash<QString, QString> &texts)
+    {
+        QStringList missing;
+        for (const QString &code : languageCodes) {
+            // The stored name counts as the English one.
+            const bool named = !texts.value(code).isEmpty() || (code == "en" && !stored.isEmpty());
+            if (!named && !fallbacks.allows(kind, path, code))
+                missing << code;
+        }
+        if (!missing.isEmpty())
+            fault("translations", document,
+                  where + QString(": no name in %1 (list it as \"%2 %3 %4\" once reviewed)")
+                              .arg(missing.join(", "), kind, path, missing.join(' ')));
+    }
+
+    static int depth(const QString &text)
+    {
+        QXmlStreamReader stream(text);
+        int level = 0;
+        int deepest = 0;
+        while (!stream.atEnd()) {
+            const QXmlStreamReader::TokenType token = stream.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                deepest = qMax(deepest, ++level);
+            else if (token == QXmlStreamReader::EndElement)
+                --level;
+        }
+        return deepest;
+    }
+
+    QString folder;
+    Fallbacks fallbacks;
+    QList<Document> listed;
+    QHash<QString, QStringList> found;                 // check + "\n" + document -> faults
+    QSet<QString> mapsSeen;
+    QHash<QString, QHash<QString, QString>> aiFileIds; // map id -> AiFileId -> document
+    QHash<QString, QString> categories;                // map id/category id -> document
+};
+
+bool byNameCaseIgnored(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+// Every file of the folder meant as a map document (".xml" in any case), in
+// the store's order: by name, case ignored.
+QList<Document> documentsOf(const QString &folder)
+{
+    QList<Document> docs;
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    std::sort(names.begin(), names.end(), byNameCaseIgnored);
+    for (const QString &name : qAsConst(names))
+        if (QFileInfo(name).suffix().compare("xml", Qt::CaseInsensitive) == 0)
+            docs << Document{name, readLatin1File(QDir(folder).filePath(name))};
+    return docs;
+}
+
+QString report(const QString &check, const QString &document, const QStringList &faults)
+{
+    return QString("%1: check \"%2\" found %3 fault(s):\n  - %4")
+        .arg(document, check).arg(faults.size()).arg(faults.join("\n  - "));
+}
+
+QString fixtureFolder()
+{
+    return testsupport::sourceDir() + "/tests/data/ReadOnly/Maps";
+}
+
+Fallbacks fixtureFallbacks()
+{
+    return Fallbacks::fromText(readLatin1File(fixtureFolder() + "/maps-name-fallbacks.txt"));
+}
+
+const QStringList goodFixture{"010_Testland_Towns.xml", "020_Testland_Rivers.xml", "040_Isles.xml"};
+
+QList<Document> fixtureDocuments(const QStringList &names)
+{
+    QList<Document> docs;
+    for (const QString &name : names)
+        docs << Document{name, readLatin1File(fixtureFolder() + '/' + name)};
+    return docs;
+}
+
+} // namespace
+
+class TestMapValidator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void dataSet_data();
+    void dataSet();
+
+    void fixtureGoodDocumentsPass_data();
+    void fixtureGoodDocumentsPass();
+    void brokenCopiesAreReported_data();
+    void brokenCopiesAreReported();
+    void brokenFixtureDocumentsAreReported_data();
+    void brokenFixtureDocumentsAreReported();
+    void fallbackList();
+
+private:
+    QString dataFolder;
+    QList<Document> dataDocuments;
+    std::unique_ptr<MapValidator> dataValidator;
+    std::unique_ptr<MapValidator> fixtureValidator;
+};
+
+void TestMapValidator::initTestCase()
+{
+    dataFolder = qEnvironmentVariable("QUORVIA_MAPS_DIR", testsupport::sourceDir() + "/data/ReadOnly/Maps");
+    const QString fallbackFile =
+        qEnvironmentVariable("QUORVIA_MAPS_FALLBACKS", testsupport::sourceDir() + "/data/maps-name-fallbacks.txt");
+    QVERIFY2(QFile::exists(fallbackFile), qPrintable(fallbackFile));
+    const Fallbacks dataFallbacks = Fallbacks::fromText(readLatin1File(fallbackFile));
+    QVERIFY2(dataFallbacks.errors.isEmpty(), qPrintable(dataFallbacks.errors.join('\n')));
+    dataDocuments = documentsOf(dataFolder);
+    dataValidator = std::make_unique<MapValidator>(dataFolder, dataDocuments, dataFallbacks);
+    fixtureValidator = std::make_unique<MapValidator>(fixtureFolder(), fixtureDocuments(goodFixture), fixtureFallbacks());
+}
+
+void TestMapValidator::cleanupTestCase()
+{
+    if (dataValidator)
+        qInfo().noquote() << QString("map documents in %1: %2, faults found: %3")
+                                 .arg(dataFolder).arg(dataDocuments.size()).arg(dataValidator->faultCount());
+}
+
+void TestMapValidator::dataSet_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("document");
+    if (dataDocuments.isEmpty()) {
+        QTest::newRow("no map documents") << QString() << QString();
+        return;
+    }
+    for (const QString &check : MapValidator::checks())
+        for (const Document &doc : qAsConst(dataDocuments))
+            QTest::addRow("%s | %s", qPrintable(check), qPrintable(doc.name)) << check << doc.name;
+}
+
+void TestMapValidator::dataSet()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, document);
+    if (document.isEmpty()) {
+        qInfo().noquote() << QString("no map documents in %1: nothing to check yet").arg(dataFolder);
+        return;
+    }
+    const QStringList faults = dataValidator->faults(check, document);
+    QVERIFY2(faults.isEmpty(), qPrintable(report(check, document, faults)));
+}
+
+void TestMapValidator::fixtureGoodDocumentsPass_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("document");
+    for (const QString &check : MapValidator::checks())
+        for (const QString &doc : goodFixture)
+            QTest::addRow("%s | %s", qPrintable(check), qPrintable(doc)) << check << doc;
+}
+
+void TestMapValidator::fixtureGoodDocumentsPass()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, document);
+    const QStringList faults = fixtureValidator->faults(check, document);
+    QVERIFY2(faults.isEmpty(), qPrintable(report(check, document, faults)));
+}
+
+void TestMapValidator::brokenCopiesAreReported_data()
+{
+    QTest::addColumn<QString>("document"); // the good document copied
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("fault"); // a part of the expected report
+
+    const QString towns = "010_Testland_Towns.xml";
+    const QString rivers = "020_Testland_Rivers.xml";
+    const QString isles = "040_Isles.xml";
+    QTest::newRow("button outside the picture") << towns << "Btn=\"120;45\"" << "Btn=\"320;45\"" << "buttons"
+        << "item \"T1\" (Northport): Btn 320;45 lies outside Testland_Towns.png (320x240)";
+    QTest::newRow("button missing") << towns << "Btn=\"60;150\"" << "" << "buttons" << "item \"T3\" (Hillbury): no Btn";
+    QTest::newRow("button not whole numbers") << isles << "Btn=\"150;100\"" << "Btn=\"150.5;100\"" << "buttons"
+        << "Btn \"150.5;100\" is not two whole numbers";
+    QTest::newRow("odd pointer line") << towns << "Ptr=\"200;80;215;95\"" << "Ptr=\"200;80;215\"" << "lines"
+        << "Ptr \"200;80;215\" has an odd number of values";
+    QTest::newRow("label pointer value") << towns << "TextPtr=\"175;110;200;80\"" << "TextPtr=\"175;110;2x0;80\""
+        << "lines" << "holds \"2x0\"";
+    QTest::newRow("pictures of two sizes") << isles << "ExportPix=\"Isles_Relief.png\"" << "ExportPix=\"Testland_Towns.png\""
+        << "pictures" << "Isles_Political.png is 300x200, Testland_Towns.png is 320x240";
+    QTest::newRow("missing picture") << isles << "Isles_Relief.png" << "Nowhere.png" << "pictures"
+        << "Nowhere.png is missing or no picture";
+    QTest::newRow("picture stored as text") << isles << "Isles_Relief.png" << "Isles_Relief.gif" << "pictures"
+        << "Isles_Relief.gif is neither .png nor .jpg";
+    QTest::newRow("map name missing a language") << isles << " es=\"Islas\"" << "" << "translations"
+        << "map ISL: no name in es (list it as \"map ISL es\" once reviewed)";
+    QTest::newRow("item name empty in a language") << isles << "de=\"Sankt Stephan\"" << "de=\"\"" << "translations"
+        << "item \"P1\" (Saint-";
+    QTest::newRow("picture names missing") << isles << " ga=\"Calafoirt\" " << " " << "translations"
+        << "picture \"POL\": no name in ga";
+    QTest::newRow("item Id twice") << isles << "Id=\"P3\"" << "Id=\"P1\"" << "unique ids"
+        << "item \"P1\" (Grand Harbour of the West): Id used twice in the category";
+    QTest::newRow("item Id twice: the reader warns") << isles << "Id=\"P3\"" << "Id=\"P1\"" << "reads cleanly"
+        << "Warning .. trying to tMapFeatureCap::appendMapItem (Grand Harbour of the West) more than once";
+    QTest::newRow("category Id of the other document") << rivers << "Id=\"RIV\"" << "Id=\"TOWN\"" << "unique ids"
+        << "category \"TOWN\" (Rivers): Id used before in 010_Testland_Towns.xml";
+    QTest::newRow("AiFileId of the other document") << rivers << "AiFileId=\"TL-Rivers\"" << "AiFileId=\"TL-Towns\""
+        << "unique ids" << "AiFileId \"TL-Towns\" is used by 010_Testland_Towns.xml";
+    QTest::newRow("map without Id") << isles << "Id=\"ISL\"" << "Id=\"\"" << "unique ids" << "the Map has no Id";
+    QTest::newRow("map without Id: the reader warns") << isles << "Id=\"ISL\"" << "Id=\"\"" << "reads cleanly"
+        << "Warning .. missing Id on Map Isles";
+    QTest::newRow("level id 5") << isles << "Level Id=\"1\"" << "Level Id=\"5\"" << "level ids"
+        << "Level Id \"5\" is not one of 0 to 4";
+    QTest::newRow("not well-formed") << isles << "</Levels>" << "</Levls>" << "parses" << "line 37";
+    QTest::newRow("not well-formed: the reader skips it") << isles << "</Levels>" << "</Levls>" << "reads cleanly"
+        << "Warning .. map document 040_Isles.xml does not parse and is skipped";
+    QTest::newRow("nested too deep") << isles << "<Tr_DisplayName"
+        << QString("<d>").repeated(70) + QString("</d>").repeated(70) + "<Tr_DisplayName" << "parses"
+        << "elements nest deeper than 64 levels";
+    QTest::newRow("upper-case extension") << isles << ".xml" << ".XML" << "file name" << "not listed by the store";
+}
+
+void TestMapValidator::brokenCopiesAreReported()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, check);
+    QFETCH(QString, fault);
+
+    QList<Document> docs = fixtureDocuments(goodFixture);
+    QString name = document;
+    for (Document &doc : docs) {
+        if (doc.name != document)
+            continue;
+        if (check == "file name") {
+            doc.name.replace(from, to);
+            name = doc.name;
+        } else {
+            QVERIFY2(doc.text.contains(from), qPrintable(from));
+            doc.text.replace(from, to);
+        }
+    }
+    const MapValidator validator(fixtureFolder(), docs, fixtureFallbacks());
+    const QString text = report(check, name, validator.faults(check, name));
+    QVERIFY2(text.contains(fault), qPrintable(text));
+    // The other documents still pass that check.
+    for (const QString &other : goodFixture) {
+        if (other == document)
+            continue;
+        const QStringList faults = validator.faults(check, other);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(check, other, faults)));
+    }
+}
+
+void TestMapValidator::brokenFixtureDocumentsAreReported_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("copy of a merged document") << "030_Testland_RiversCopy.xml" << "unique ids"
+        << "AiFileId \"TL-Rivers\" is used by 020_Testland_Rivers.xml";
+    QTest::newRow("does not parse") << "500_Broken_NoParse.xml" << "parses" << "line 16";
+    QTest::newRow("cut off") << "510_Broken_CutOff.xml" << "parses" << "Premature end of document";
+    QTest::newRow("repeated picture Id") << "520_Broken_DuplicateIds.xml" << "unique ids" << "picture \"A\": Id used twice";
+    QTest::newRow("repeated item Id") << "520_Broken_DuplicateIds.xml" << "unique ids" << "item \"H1\" (High Hill thrice)";
+    QTest::newRow("repeated category Id") << "520_Broken_DuplicateIds.xml" << "unique ids" << "category \"HILL\" (Hills copy)";
+    QTest::newRow("category without Id") << "520_Broken_DuplicateIds.xml" << "unique ids" << "category \"\" (No id): no Id";
+    QTest::newRow("repeats: the reader warns") << "520_Broken_DuplicateIds.xml" << "reads cleanly"
+        << "Warning .. trying to appendFeature (Doubles - Hills again) more than once";
+    QTest::newRow("empty Level Id") << "530_Broken_EmptyLevelId.xml" << "unique ids" << "a Level without Id";
+    QTest::newRow("empty Level Id: the reader warns") << "530_Broken_EmptyLevelId.xml" << "reads cleanly"
+        << "Warning .. missing Id on Level";
+    QTest::newRow("level id 7") << "540_Broken_LevelIds.xml" << "level ids" << "Level Id \"7\"";
+    QTest::newRow("level id x") << "540_Broken_LevelIds.xml" << "level ids" << "Level Id \"x\"";
+    QTest::newRow("empty document") << "560_Broken_Empty.xml" << "parses" << "the document is empty";
+    QTest::newRow("upper-case extension") << "X.XML" << "file name" << "not listed by the store";
+}
+
+void TestMapValidator::brokenFixtureDocumentsAreReported()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, check);
+    QFETCH(QString, fault);
+    QStringList names = goodFixture;
+    names << document;
+    std::sort(names.begin(), names.end(), byNameCaseIgnored);
+    const MapValidator validator(fixtureFolder(), fixtureDocuments(names), fixtureFallbacks());
+    const QString text = report(check, document, validator.faults(check, document));
+    QVERIFY2(text.contains(fault), qPrintable(text));
+}
+
+void TestMapValidator::fallbackList()
+{
+    const Fallbacks list = Fallbacks::fromText("# comment\n\nitem M/C/I de fr\nmap M *\nfeature M/C/F xx\nbroken\n");
+    QVERIFY(list.allows("item", "M/C/I", "de"));
+    QVERIFY(!list.allows("item", "M/C/I", "es"));
+    QVERIFY(list.allows("map", "M", "pt"));
+    QVERIFY(!list.allows("feature", "M/C/I", "de"));
+    QCOMPARE(list.errors, (QStringList{"fallback list: unknown language \"xx\" in \"feature M/C/F xx\"",
+                                       "fallback list: too few words in \"broken\""}));
+    QVERIFY(fixtureFallbacks().errors.isEmpty());
+}
+
+QUORVIA_TEST_MAIN(TestMapValidator)
+#include "tst_mapvalidator.moc"
