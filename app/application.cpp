@@ -1,5 +1,13 @@
 #include "app/application.h"
 
+#include "app/GameControl.h"
+#include "app/MainWidget.h"
+#include "app/MapScale.h"
+#include "app/SettingsFile.h"
+#include "look/StyleManager.h"
+#include "model/LevelManager.h"
+#include "model/MapManager.h"
+#include "model/Player.h"
 #include "services/IconManager.h"
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
@@ -90,16 +98,30 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     makeFileXs(dataDbPath, userDbPath);
     languageManager_ = new tLanguageManager(this);
     iconManager_ = new tIconManager(this);
+    playerManager_ = new tPlayerManager(this);
+    styleManager_ = new tStyleManager(this);
+    levelManager_ = new tLevelManager(this);
+    mapManager_ = new tMapManager(this);
+    mapScale_ = new tMapScale(this);
+    gameControl_ = new tGameControl(this);
     soundManager_ = new tSoundManager(this);
+    // On a first run this asks for the language, before any window exists.
+    settings = new tSettingsFile(this);
+    settings->loadLanguage();
+    mainWidget_ = new MainWidget(this, nullptr, QStringLiteral("MainWidg"), Qt::Window);
 
     splash = new QSplashScreen(fileXs_ ? fileXs_->splashPixmap() : QPixmap());
     splash->show();
 
     readMaps();
 
-    splash->finish(nullptr);
-    splash->hide();
+    // Qt 6 has no main-widget setting: the main window ends the event loop
+    // itself when it is closed.
+    mainWidget_->showMaximized();
+    splash->finish(mainWidget_);
     QGuiApplication::restoreOverrideCursor();
+    // The New Game dialog runs before the event loop starts.
+    mainWidget_->slotShowMapDlg();
 }
 
 void tApplication::makeFileXs(const QString &dataDbPath, const QString &userDbPath)
@@ -111,19 +133,46 @@ void tApplication::makeFileXs(const QString &dataDbPath, const QString &userDbPa
 void tApplication::readMaps()
 {
     splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));
+    mapManager_->clear();
     showMessage(QCoreApplication::translate("Splash Screen", "Reading maps", "Splash Screen at startup"));
+    mapManager_->readMaps();
+    levelManager_->makeStdLevelsCumulative();
+    levelManager_->readCustomLevels();
     showMessage(QCoreApplication::translate("Splash Screen", "Finshed reading maps", "Splash Screen at startup"));
+    settings->load();
     soundManager_->play(0);
 }
 
 tApplication::~tApplication()
 {
-    delete fileXs_;
+    // Only the two documents are stored: the custom levels, then the settings.
+    if (levelManager_)
+        levelManager_->writeCustomLevels();
+    if (settings)
+        settings->save();
+
+    delete levelManager_;
+    levelManager_ = nullptr;
+    delete settings;
+    settings = nullptr;
+    delete mapManager_;
+    mapManager_ = nullptr;
+    delete fileXs_; // closes both databases
     fileXs_ = nullptr;
+    delete gameControl_; // with every game played since start-up
+    gameControl_ = nullptr;
     delete iconManager_;
     iconManager_ = nullptr;
     delete soundManager_;
     soundManager_ = nullptr;
+    delete playerManager_;
+    playerManager_ = nullptr;
+    delete styleManager_;
+    styleManager_ = nullptr;
+    delete mapScale_;
+    mapScale_ = nullptr;
+    delete mainWidget_; // with all its child widgets and dialogs
+    mainWidget_ = nullptr;
     delete splash;
     splash = nullptr;
     delete languageManager_;
@@ -132,12 +181,13 @@ tApplication::~tApplication()
 
 MapWidget *tApplication::mapWidget() const
 {
-    return nullptr;
+    return mainWidget_ ? mainWidget_->mapWidget() : nullptr;
 }
 
 void tApplication::showMessage(const QString &text)
 {
-    Q_UNUSED(text);
+    if (mainWidget_)
+        mainWidget_->setStatusText(text);
 }
 
 void tApplication::splashMessage(const QString &text)

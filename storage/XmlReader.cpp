@@ -66,10 +66,10 @@ QString tXmlNodeInfo::nodeTypeName(int type)
 XmlReader::XmlReader() = default;
 
 namespace {
-// The DOM parser recurses once per level of nesting, so a hostile text nested
-// many thousand elements deep would overflow the stack. The program's own
-// documents are a handful of levels deep.
-constexpr int maxNestingDepth = 256;
+// The DOM parser recurses once per level of nesting and slows down steeply
+// with depth, so a hostile text nested thousands deep would overflow the
+// stack or stall the start-up. The program's own documents nest about eight
+// levels deep.
 
 bool nestedTooDeep(const QString &contents)
 {
@@ -77,7 +77,7 @@ bool nestedTooDeep(const QString &contents)
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > maxNestingDepth)
+        if (token == QXmlStreamReader::StartElement && ++depth > XmlReader::maxNestingDepth())
             return true;
         if (token == QXmlStreamReader::EndElement)
             --depth;

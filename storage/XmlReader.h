@@ -43,8 +43,10 @@ public:
     // Empties `document`, then parses the text into it (no namespace
     // processing). On a parse error writes the critical-error line and
     // returns false; the document keeps what was parsed before the error.
-    // `current` is not touched.
+    // `current` is not touched. A text whose elements nest deeper than
+    // maxNestingDepth() counts as a parse error and is not parsed at all.
     bool initContentsReader(const QString &contents);
+    static int maxNestingDepth() { return 64; }
     // Non-null: `document` becomes the node's owner document and `current`
     // the node, true. Null: empty document, null current node, false.
     bool initNodeReader(QDomNode *node);

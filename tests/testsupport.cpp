@@ -1,6 +1,10 @@
 #include "tests/testsupport.h"
 
+#include "app/application.h"
+#include "storage/FileXsDb.h"
+
 #include <QAbstractButton>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
@@ -166,6 +170,73 @@ void clickInNextModal(const QString &buttonObjectName, int timeoutMs)
         else
             qWarning("testsupport: modal dialog has no button %s", qPrintable(buttonObjectName));
     }, timeoutMs);
+}
+
+struct ModalDismisser::Private {
+    QTimer timer;
+    QStringList names;
+    QStringList childNames;
+};
+
+ModalDismisser::ModalDismisser()
+    : d(new Private)
+{
+    d->timer.setInterval(20);
+    QObject::connect(&d->timer, &QTimer::timeout, [this]() {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        d->names << w->objectName();
+        for (const QObject *child : w->findChildren<QObject *>())
+            d->childNames << child->objectName();
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+        else
+            w->close();
+    });
+    d->timer.start();
+}
+
+ModalDismisser::~ModalDismisser()
+{
+    delete d;
+}
+
+int ModalDismisser::dismissed() const
+{
+    return d->names.size();
+}
+
+QStringList ModalDismisser::dismissedNames() const
+{
+    return d->names;
+}
+
+bool ModalDismisser::dismissedOneWith(const QString &childObjectName) const
+{
+    return d->childNames.contains(childObjectName);
+}
+
+std::unique_ptr<tApplication> startApplication(const QString &dataDb, const QString &userDb)
+{
+    ModalDismisser dismisser;
+    return std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), dataDb, userDb);
+}
+
+void seedSettings(const QString &userDbPath)
+{
+    // One run of the application object writes its settings at the end;
+    // only that document is copied into the given database.
+    QTemporaryDir scratch;
+    const QString scratchDb = scratch.path() + "/Zevuze.sq";
+    startApplication(dataDbPath(), scratchDb).reset();
+    QString text;
+    {
+        tFileXsDb from(nullptr, dataDbPath(), scratchDb);
+        text = from.loadSettingsText();
+    }
+    tFileXsDb to(nullptr, dataDbPath(), userDbPath);
+    to.saveSettingsText(text);
 }
 
 } // namespace testsupport

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QtTest>
 #include <functional>
+#include <memory>
+
+class tApplication;
 
 namespace testsupport {
 
@@ -43,6 +46,31 @@ public:
 void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 // Clicks the button with this object name in the next modal dialog.
 void clickInNextModal(const QString &buttonObjectName, int timeoutMs = 5000);
+
+// Rejects every modal dialog that opens while it lives (the first-run
+// language chooser, the New Game dialog at the end of start-up ...).
+class ModalDismisser
+{
+public:
+    ModalDismisser();
+    ~ModalDismisser();
+    int dismissed() const;
+    QStringList dismissedNames() const; // object names, in order
+    // Whether one of the dismissed dialogs had a child of this object name.
+    bool dismissedOneWith(const QString &childObjectName) const;
+
+private:
+    struct Private;
+    Private *d;
+};
+
+// Builds the application object over the given databases, rejecting the
+// dialogs its start-up opens (the first-run language chooser, New Game).
+std::unique_ptr<tApplication> startApplication(const QString &dataDb, const QString &userDb);
+
+// Stores a settings document in a user database, so that a start over it is
+// not a first run (no language chooser).
+void seedSettings(const QString &userDbPath);
 
 } // namespace testsupport
 

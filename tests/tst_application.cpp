@@ -3,9 +3,12 @@
 #include "tests/testsupport.h"
 
 #include "app/application.h"
-#include "storage/FileXs.h"
+#include "model/LevelManager.h"
+#include "model/MapManager.h"
+#include "storage/FileXsDb.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,15 +42,33 @@ Run runProgram(const QString &home, const QStringList &args)
     p.setProcessEnvironment(env);
     p.start(programPath(), args);
     Run run;
-    if (!p.waitForFinished(60000)) {
+    // An ordinary run waits in its New Game dialog once it is up; SIGTERM
+    // then ends it the ordinary way.
+    QElapsedTimer waited;
+    waited.start();
+    while (p.state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+        p.waitForReadyRead(100);
+        run.err += p.readAllStandardError();
+        if (run.err.contains("Initialisation took")) {
+            p.terminate();
+            break;
+        }
+    }
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
         return run;
     }
     run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
+    run.err += p.readAllStandardError();
     return run;
+}
+
+QString storedText(const QString &userDb, bool settings)
+{
+    tFileXsDb store(nullptr, testsupport::dataDbPath(), userDb);
+    return settings ? store.loadSettingsText() : store.loadCustomLevelsText();
 }
 } // namespace
 
@@ -92,15 +113,39 @@ void ApplicationTest::nullApplicationCreatesNothing()
 void ApplicationTest::startsOverGivenDatabasesAndShutsDown()
 {
     QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
     const QStringList connections = QSqlDatabase::connectionNames();
     {
-        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(),
-                                 user.path() + "/Zevuze.sq");
+        // A first run: the language chooser opens during start-up.
+        testsupport::ModalDismisser dismisser;
+        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+        QVERIFY(dismisser.dismissedOneWith("CbLangMan"));
         QVERIFY(application.fileXs());
-        QVERIFY(!application.fileXs()->loadMiscText("Contributors.txt").isEmpty());
+        QVERIFY(application.languageManager());
+        QVERIFY(application.iconManager());
+        QVERIFY(application.soundManager());
+        QVERIFY(application.playerManager());
+        QVERIFY(application.styleManager());
+        QVERIFY(application.levelManager());
+        QVERIFY(application.mapManager());
+        QVERIFY(!application.mapManager()->maps().isEmpty());
+        QVERIFY(application.levelManager()->findLevel("0"));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
     QCOMPARE(QSqlDatabase::connectionNames(), connections);
+
+    // Both documents were written at the end; the next start is no first run.
+    {
+        tFileXsDb store(nullptr, testsupport::fixtureDbPath(), userDb);
+        QVERIFY(store.loadSettingsText().contains("PelqML"));
+        QVERIFY(store.loadCustomLevelsText().contains("PelqML"));
+    }
+    testsupport::ModalDismisser dismisser;
+    {
+        tApplication again(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+        QVERIFY(again.mapManager());
+    }
+    QVERIFY(!dismisser.dismissedOneWith("CbLangMan"));
 }
 
 void ApplicationTest::openUrlAcceptsOnlyWebFtpAndMail_data()
@@ -142,8 +187,15 @@ void ApplicationTest::openUrlAcceptsOnlyWebFtpAndMail()
 void ApplicationTest::ordinaryRunCreatesUserData()
 {
     QTemporaryDir home;
+    const QString userDb = home.path() + "/.Quorvia3/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    QVERIFY(storedText(userDb, false).isEmpty());
     const Run run = runProgram(home.path(), {});
     QCOMPARE(run.exitCode, 0);
+    // Ended by SIGTERM in its New Game dialog, it still wrote both documents.
+    QVERIFY(run.err.contains("Initialisation took"));
+    QVERIFY(storedText(userDb, false).contains("PelqML"));
+    QVERIFY(storedText(userDb, true).contains("PelqML"));
     QVERIFY(QFileInfo(home.path() + "/.Quorvia3/Zevuze.sq").isFile());
     const QStringList sounds = QDir(home.path() + "/.Quorvia3/SoundExt").entryList(QDir::Files);
     QCOMPARE(sounds.size(), 7);
@@ -167,13 +219,11 @@ void ApplicationTest::removalOptionMatchesExactly()
     QFETCH(bool, removes);
     QTemporaryDir home;
     // Leave user data of an earlier run.
+    testsupport::seedSettings(home.path() + "/.Quorvia3/Zevuze.sq");
     QDir().mkpath(home.path() + "/.Quorvia3/SoundExt");
     QFile wav(home.path() + "/.Quorvia3/SoundExt/Pelq_Start.wav");
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.close();
-    QFile db(home.path() + "/.Quorvia3/Zevuze.sq");
-    QVERIFY(db.open(QIODevice::WriteOnly));
-    db.close();
 
     const Run run = runProgram(home.path(), args);
     QCOMPARE(run.exitCode, 0);

@@ -467,7 +467,7 @@ void CustomLevelsTest::reader_data()
         << "A{TL:POL=T1}"
         << QStringList({"Warning: trying to add MapItem (Northport) to tLevelMapFeature::addMapItems() more than once"});
     QTest::newRow("deep nesting")
-        << clDoc(lv("Deep", QString("<a>").repeated(200) + QString("</a>").repeated(200)))
+        << clDoc(lv("Deep", QString("<a>").repeated(50) + QString("</a>").repeated(50)))
         << "Deep{}" << QStringList({"Warning .. missing Id for Custom Level Map () "});
     QTest::newRow("huge values")
         << clDoc(lv(QString(50000, 'x'), mp(QString(50000, 'y'), ft("TOWN", "POL", t1))))

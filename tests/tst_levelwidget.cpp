@@ -41,7 +41,8 @@ struct OwnModel {
 
 struct World {
     QString userDb = testsupport::freshHome() + "/User.sq";
-    tApplication app{qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb};
+    std::unique_ptr<tApplication> started = testsupport::startApplication(testsupport::fixtureDbPath(), userDb);
+    tApplication &app = *started;
     std::unique_ptr<OwnModel> own;
     std::unique_ptr<tPlayerManager> ownPlayers;
 

@@ -35,7 +35,8 @@ namespace {
 
 struct World {
     QString userDb = testsupport::freshHome() + "/User.sq";
-    tApplication app{qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb};
+    std::unique_ptr<tApplication> started = testsupport::startApplication(testsupport::fixtureDbPath(), userDb);
+    tApplication &app = *started;
 
     tPlayerManager *players() const { return app.playerManager(); }
     bool ready() const { return app.playerManager() && app.levelManager(); }

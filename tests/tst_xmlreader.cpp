@@ -586,9 +586,12 @@ void XmlReaderTest::deepNestingIsRefused()
     QVERIFY(!reader.initContentsReader(deep));
     QCOMPARE(capture.lines(), QStringList{"Quorvia Critical Error: initContentsReader() ... error parsing contents"});
 
-    // Documents well below the limit still parse.
-    const QString fine = "<R>" + QString("<d>").repeated(200) + QString("</d>").repeated(200) + "</R>";
-    QVERIFY(reader.initContentsReader(fine));
+    // Up to the limit a document parses; one level more and it does not.
+    const int limit = XmlReader::maxNestingDepth();
+    const QString atLimit = "<R>" + QString("<d>").repeated(limit - 1) + QString("</d>").repeated(limit - 1) + "</R>";
+    QVERIFY(reader.initContentsReader(atLimit));
+    const QString over = "<R>" + QString("<d>").repeated(limit) + QString("</d>").repeated(limit) + "</R>";
+    QVERIFY(!reader.initContentsReader(over));
 }
 
 QUORVIA_TEST_MAIN(XmlReaderTest)

@@ -1,0 +1,483 @@
+#include "app/MapWidget.h"
+
+#include "app/GameControl.h"
+#include "app/MainWidget.h"
+#include "app/MapScale.h"
+#include "app/MapWidgetItem.h"
+#include "app/application.h"
+#include "model/Level.h"
+#include "model/Map.h"
+#include "services/SoundManager.h"
+#include "storage/Debug.h"
+#include "storage/FileXs.h"
+
+#include <QGraphicsItem>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+enum { SoundRight = 1, SoundWrong = 2 };
+}
+
+// ---------------------------------------------------------------------------
+
+MapWidgetCanvas::MapWidgetCanvas(QObject *parent)
+    : QGraphicsScene(parent)
+{
+}
+
+void MapWidgetCanvas::resize(int width, int height)
+{
+    setSceneRect(0, 0, width, height);
+}
+
+void MapWidgetCanvas::setBackgroundPixmap(const QPixmap &pixmap)
+{
+    background = pixmap;
+    update();
+}
+
+void MapWidgetCanvas::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Only the canvas itself has a background; the view's own colour lies
+    // around it.
+    const QRectF area = rect.intersected(sceneRect());
+    if (area.isEmpty())
+        return;
+    if (background.isNull())
+        painter->fillRect(area, QColor(255, 255, 255));
+    else
+        painter->drawTiledPixmap(area, background, area.topLeft() - sceneRect().topLeft());
+}
+
+// ---------------------------------------------------------------------------
+
+MapWidgetCanvasView::MapWidgetCanvasView(QGraphicsScene *canvas, MapWidget *mapWidget, const QString &name)
+    : QGraphicsView(canvas, mapWidget), mapWidget_(mapWidget)
+{
+    setObjectName(name);
+    // The canvas lies at the top left, as large as the picture.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The map view takes the focus and the keys.
+    setFocusPolicy(Qt::NoFocus);
+    // Around a small map lies the window colour, not the map's white.
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+MapWidgetItem *MapWidgetCanvasView::squareAt(const QPointF &canvasPoint) const
+{
+    if (!scene())
+        return nullptr;
+    // Topmost first; hidden items are not listed.
+    const QList<QGraphicsItem *> hits =
+        scene()->items(canvasPoint, Qt::IntersectsItemShape, Qt::DescendingOrder, transform());
+    for (QGraphicsItem *hit : hits) {
+        if (hit->type() == MapWidgetRect::Type)
+            return static_cast<MapWidgetRect *>(hit)->item();
+    }
+    return nullptr;
+}
+
+void MapWidgetCanvasView::mousePressEvent(QMouseEvent *event)
+{
+    if (!event)
+        return;
+    QGraphicsView::mousePressEvent(event);
+    event->ignore();
+    if (!mapWidget_ || !scene())
+        return;
+    MapWidgetItem *item = squareAt(mapToScene(event->position().toPoint()));
+    // A press between the squares does nothing at all.
+    if (!item)
+        return;
+    // Judging may end the game and start the next one, which deletes every
+    // item: nothing of the hit test is used after this call.
+    mapWidget_->slotButtActivated(item);
+}
+
+void MapWidgetCanvasView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void MapWidgetCanvasView::mouseMoveEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    // The map view pans with the mouse.
+    event->ignore();
+}
+
+void MapWidgetCanvasView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    event->ignore();
+}
+
+// ---------------------------------------------------------------------------
+
+MapWidget::MapWidget(tApplication *app, QWidget *parent, const QString &name, Qt::WindowFlags flags)
+    : QWidget(parent, flags), app_(app), pressPos(new QPoint(0, 0))
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    showMessage(QStringLiteral("begin MapWidget"));
+    canvas_ = new MapWidgetCanvas(this);
+    canvas_->setObjectName(QStringLiteral("_Canvas"));
+    canvas_->resize(300, 300);
+    canvasView_ = new MapWidgetCanvasView(canvas_, this, QStringLiteral("_CanvasView"));
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(canvasView_);
+    showMessage(QStringLiteral("end MapWidget"));
+}
+
+MapWidget::~MapWidget()
+{
+    // The items own canvas parts: they go before the canvas does.
+    flashItem_ = nullptr;
+    clearItems();
+    delete pressPos;
+    pressPos = nullptr;
+}
+
+void MapWidget::showMessage(const QString &text)
+{
+    if (app_)
+        app_->showMessage(text);
+}
+
+void MapWidget::clearItems()
+{
+    const QMap<tMapItem *, MapWidgetItem *> old = items_;
+    items_.clear();
+    qDeleteAll(old);
+}
+
+void MapWidget::setMapFtr(tLevelMapFeature *feature)
+{
+    flashItem_ = nullptr;
+    showMessage(QStringLiteral("begin setMapFtr"));
+    mapFtr_ = feature;
+    clearItems();
+    if (!feature)
+        return;
+
+    tFileXs *xs = fileXs();
+    const QPixmap picture = xs ? xs->loadMapPixmap(feature->pixName()) : QPixmap();
+    if (picture.isNull()) {
+        canvas_->resize(400, 400);
+    } else {
+        canvas_->resize(picture.width(), picture.height());
+        canvas_->setBackgroundPixmap(picture);
+    }
+
+    for (tMapItem *item : feature->itemList())
+        addMapItem(item, true);
+    for (tMapItem *item : feature->itemsNotInLevel())
+        addMapItem(item, false);
+
+    refresh();
+    showMessage(QStringLiteral("end setMapFtr"));
+}
+
+void MapWidget::addMapItem(tMapItem *item, bool inLevel)
+{
+    if (!item)
+        return;
+    if (items_.contains(item)) {
+        debugLine(QStringLiteral("Warning: .. trying to add MapItem (%1) more than once to MapWidget").arg(item->text()));
+        return;
+    }
+    auto *shown = new MapWidgetItem(this, item, inLevel);
+    items_.insert(item, shown);
+    connect(shown, &MapWidgetItem::sigButtActivated, this, &MapWidget::slotButtActivated);
+}
+
+void MapWidget::showMapFtr(tLevelMapFeature *feature)
+{
+    if (feature == mapFtr_)
+        return;
+    setMapFtr(feature);
+    setFocus();
+}
+
+tMapItem *MapWidget::expectedItem() const
+{
+    tGameControl *control = gameControl();
+    return control ? control->currentQuestion() : nullptr;
+}
+
+MapWidgetItem *MapWidget::findItem(tMapItem *item) const
+{
+    return item ? items_.value(item, nullptr) : nullptr;
+}
+
+void MapWidget::slotButtActivated(MapWidgetItem *item)
+{
+    tGameControl *control = gameControl();
+    tMapItem *expected = expectedItem();
+    if (!expected) {
+        // No game, or the game is over: the controller decides (its
+        // game-over dialog for a finished game).
+        if (control)
+            control->answer(nullptr, 0);
+        return;
+    }
+    // Without application object there is no controller (unless one was
+    // given), and nothing is judged.
+    if (!item || !control)
+        return;
+    tMapItem *clicked = item->mapItem();
+    if (flashItem_) {
+        flashItem_->setFlashing(false);
+        flashItem_->fade();
+    }
+    tSoundManager *sounds = soundManager();
+    if (clicked == expected) {
+        item->markAnswered(MapWidgetItem::StateRight);
+        if (sounds)
+            sounds->play(SoundRight);
+        flashItem_ = nullptr;
+    } else {
+        if (sounds)
+            sounds->play(SoundWrong);
+        MapWidgetItem *right = findItem(expected);
+        if (right) {
+            right->markAnswered(MapWidgetItem::StateWrong);
+            if (useButtAnimation_)
+                right->setFlashing(true);
+        }
+        flashItem_ = right;
+    }
+    refresh();
+    // Last: the answer may end the game and start another, which replaces
+    // every item of this view.
+    control->answer(clicked, 0);
+}
+
+void MapWidget::setShowNames(bool on)
+{
+    for (MapWidgetItem *item : std::as_const(items_))
+        item->setShowName(on);
+    refresh();
+}
+
+void MapWidget::setPrintMode(bool on)
+{
+    for (MapWidgetItem *item : std::as_const(items_))
+        item->setPrintMode(on);
+    refresh();
+    canvasView_->viewport()->update();
+}
+
+void MapWidget::setHideNonLev(bool on)
+{
+    hideNonLev_ = on;
+    updateItems();
+    refresh();
+}
+
+void MapWidget::slotUseButtAnimation(bool on)
+{
+    useButtAnimation_ = on;
+    if (flashItem_)
+        flashItem_->setFlashing(on);
+}
+
+const QList<QPair<int, QString>> &MapWidget::buttSizeNames()
+{
+    static const QList<QPair<int, QString>> table{
+        {10, QStringLiteral("1")}, {12, QStringLiteral("2")}, {14, QStringLiteral("3")},
+        {16, QStringLiteral("4")}, {18, QStringLiteral("5")},
+    };
+    return table;
+}
+
+QString MapWidget::defaultButtSizeName()
+{
+    for (const auto &entry : buttSizeNames()) {
+        if (entry.first == defaultButtSize())
+            return entry.second;
+    }
+    return QString();
+}
+
+QStringList MapWidget::buttSizeNameList()
+{
+    QStringList names;
+    for (const auto &entry : buttSizeNames())
+        names << entry.second;
+    return names;
+}
+
+void MapWidget::setButtSizeName(const QString &name)
+{
+    int size = defaultButtSize();
+    for (const auto &entry : buttSizeNames()) {
+        if (entry.second == name) {
+            size = entry.first;
+            break;
+        }
+    }
+    setButtSize(size);
+}
+
+QString MapWidget::buttSizeName() const
+{
+    for (const auto &entry : buttSizeNames()) {
+        if (entry.first == buttSize_)
+            return entry.second;
+    }
+    return defaultButtSizeName();
+}
+
+void MapWidget::setButtSize(int size)
+{
+    buttSize_ = size;
+    for (MapWidgetItem *item : std::as_const(items_))
+        item->updateDisplay();
+    refresh();
+}
+
+void MapWidget::zoomIn()
+{
+    if (tMapScale *scale = mapScale())
+        scale->zoomIn();
+    updateItems();
+}
+
+void MapWidget::zoomOut()
+{
+    if (tMapScale *scale = mapScale())
+        scale->zoomOut();
+    updateItems();
+}
+
+bool MapWidget::canZoomIn() const
+{
+    tMapScale *scale = mapScale();
+    return scale && scale->canZoomIn();
+}
+
+bool MapWidget::canZoomOut() const
+{
+    tMapScale *scale = mapScale();
+    return scale && scale->canZoomOut();
+}
+
+void MapWidget::updateItems()
+{
+    for (MapWidgetItem *item : std::as_const(items_))
+        item->updateDisplay();
+}
+
+void MapWidget::refresh()
+{
+    update();
+    canvas_->advance();
+    canvas_->update();
+    canvasView_->viewport()->update();
+}
+
+QColor MapWidget::lineColour(bool inLevel) const
+{
+    return inLevel ? QColor(0, 0, 0) : QColor(128, 128, 128);
+}
+
+tGameControl *MapWidget::gameControl() const
+{
+    if (gameControlOverride)
+        return gameControlOverride;
+    return app_ ? app_->gameControl() : nullptr;
+}
+
+tMapScale *MapWidget::mapScale() const
+{
+    if (mapScaleOverride)
+        return mapScaleOverride;
+    return app_ ? app_->mapScale() : nullptr;
+}
+
+tSoundManager *MapWidget::soundManager() const
+{
+    return app_ ? app_->soundManager() : nullptr;
+}
+
+tFileXs *MapWidget::fileXs() const
+{
+    if (fileXsOverride)
+        return fileXsOverride;
+    return app_ ? app_->fileXs() : nullptr;
+}
+
+void MapWidget::slotDummy()
+{
+}
+
+void MapWidget::mousePressEvent(QMouseEvent *event)
+{
+    *pressPos = event->position().toPoint();
+    event->ignore();
+}
+
+void MapWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    *pressPos = QPoint(0, 0);
+    event->ignore();
+}
+
+void MapWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+    // A press whose release went to a dialog opened meanwhile leaves no drag.
+    if (event->buttons() == Qt::NoButton) {
+        *pressPos = QPoint(0, 0);
+        return;
+    }
+    if (pressPos->isNull())
+        return;
+    const QPoint now = event->position().toPoint();
+    const QPoint delta = now - *pressPos;
+    QScrollBar *h = canvasView_->horizontalScrollBar();
+    QScrollBar *v = canvasView_->verticalScrollBar();
+    h->setValue(h->value() - delta.x());
+    v->setValue(v->value() - delta.y());
+    *pressPos = now;
+}
+
+void MapWidget::keyPressEvent(QKeyEvent *event)
+{
+    // By key code, so that letters work with or without Shift.
+    MainWidget *main = app_ ? app_->mainWidget() : nullptr;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        zoomIn();
+        break;
+    case Qt::Key_Minus:
+        zoomOut();
+        break;
+    case Qt::Key_M:
+        if (main)
+            main->slotShowMapDlg();
+        break;
+    case Qt::Key_S:
+        if (main)
+            main->slotStudyMap();
+        break;
+    case Qt::Key_P:
+        if (main)
+            main->slotShowStats();
+        break;
+    case Qt::Key_O:
+        if (main)
+            main->slotSettings();
+        break;
+    default:
+        break;
+    }
+    // Not accepted: the main window sees every key too.
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,578 @@
+// The map view over the fixture maps: the picture and the items of a
+// feature, presses on the squares judged against the game's question
+// (colours, sounds, flashing), presses beside the squares, the end of a
+// game, zoom, panning, keys, Study Map and the map options.
+#include "tests/testsupport.h"
+
+#include "app/Game.h"
+#include "app/GameControl.h"
+#include "app/MapScale.h"
+#include "app/MapWidget.h"
+#include "app/MapWidgetItem.h"
+#include "app/application.h"
+#include "model/Level.h"
+#include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
+#include "services/SoundManager.h"
+#include "storage/FileXs.h"
+
+#include <QDialog>
+#include <QScrollBar>
+#include <QTimer>
+#include <memory>
+
+using testsupport::MessageCapture;
+
+namespace {
+
+QList<int> played;
+void recordPlay(int number, QSoundEffect *, bool start)
+{
+    if (start)
+        played << number;
+}
+
+// A feature whose picture is not in the data.
+const char *const missingPictureDoc = R"(<PelqML version="1.0">
+<Head><Map DisplayName="Nowhere" Id="NOWHERE" AiFileId="NOWHERE-1"/></Head>
+<Features><Feature Name="Spots" Id="SPOT">
+ <Backgrounds><Background Id="X" Name="Spots" ExportPix="Missing.png"/></Backgrounds>
+ <Levels><Level Id="0">
+  <Item Id="S1" Text="Spot one" Btn="350;350" TextPosn="300;360"/>
+  <Item Id="S2" Text="Spot two" Btn="30;30"/>
+ </Level></Levels>
+</Feature></Features>
+</PelqML>)";
+
+QList<tLevelMapFeature *> allFeatures(const tLevel *level)
+{
+    QList<tLevelMapFeature *> all;
+    for (tLevelMap *map : level->mapList())
+        for (tLevelMapFeature *feature : map->featureList())
+            all << feature;
+    return all;
+}
+
+} // namespace
+
+class TestMapView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<tApplication> app;
+    // The model, when the application object does not make it itself.
+    std::unique_ptr<tLevelManager> ownLevels;
+    std::unique_ptr<tMapManager> ownMaps;
+    tLevelManager *levels = nullptr;
+    tMapManager *maps = nullptr;
+
+    std::unique_ptr<tGameControl> control;
+    std::unique_ptr<MapWidget> view;
+
+    tLevelMapFeature *feature(const QString &level, const QString &map, const QString &cap, const QString &id) const
+    {
+        tLevel *l = levels->findLevel(level);
+        if (!l)
+            return nullptr;
+        for (tLevelMapFeature *f : allFeatures(l))
+            if (f->levelMap()->idString() == map && f->capIdString() == cap && f->idString() == id)
+                return f;
+        return nullptr;
+    }
+    tLevelMapFeature *towns(const QString &level = "0") const { return feature(level, "TL", "TOWN", "POL"); }
+
+    MapWidgetItem *shown(tMapItem *item) const { return view->findItem(item); }
+    MapWidgetItem *shown(const QString &id) const
+    {
+        for (MapWidgetItem *item : view->items())
+            if (item->mapItem()->idString() == id)
+                return item;
+        return nullptr;
+    }
+    QPoint viewportPos(const QPointF &canvasPoint) const { return view->canvasView()->mapFromScene(canvasPoint); }
+    QPoint viewportPos(const MapWidgetItem *item) const { return viewportPos(QPointF(item->buttX(), item->buttY())); }
+    void press(const QPoint &viewportPoint)
+    {
+        QTest::mouseClick(view->canvasView()->viewport(), Qt::LeftButton, Qt::NoModifier, viewportPoint);
+    }
+    void press(const MapWidgetItem *item) { press(viewportPos(item)); }
+    QColor shownColour(const QPoint &viewportPoint) const
+    {
+        return QColor(view->canvasView()->viewport()->grab().toImage().pixel(viewportPoint));
+    }
+
+    // A new game of the feature, current in the controller, with the view showing it.
+    tGameSm *startGame(tLevelMapFeature *f, int limit)
+    {
+        auto *game = new tGameSm(control.get(), nullptr, f, limit);
+        view->setMapFtr(f);
+        control->startGame(game);
+        return game;
+    }
+    // An item of the view in the level that is not the question.
+    MapWidgetItem *otherThanQuestion() const
+    {
+        for (MapWidgetItem *item : view->items())
+            if (item->inLevel() && item->mapItem() != control->currentQuestion())
+                return item;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString userDb = testsupport::freshHome() + "/Zevuze.sq";
+        // Whatever modal dialog the start-up may open is closed at once.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        closer.start(50);
+        app = std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+        closer.stop();
+        QVERIFY(app->fileXs());
+        QVERIFY(app->soundManager());
+        if (app->mapManager() && app->levelManager() && !app->mapManager()->maps().isEmpty()) {
+            maps = app->mapManager();
+            levels = app->levelManager();
+        } else {
+            ownLevels = std::make_unique<tLevelManager>(nullptr, nullptr, app->fileXs());
+            ownMaps = std::make_unique<tMapManager>(nullptr, app->fileXs(), ownLevels.get(), app->languageManager());
+            maps = ownMaps.get();
+            levels = ownLevels.get();
+            maps->readMaps();
+        }
+        maps->readDocument("missing-picture.xml", QString::fromUtf8(missingPictureDoc));
+        levels->makeStdLevelsCumulative();
+        QVERIFY(towns());
+        tSoundManager::setPlayHook(recordPlay);
+    }
+    void cleanupTestCase()
+    {
+        tSoundManager::setPlayHook(nullptr);
+        ownLevels.reset();
+        ownMaps.reset();
+        app.reset();
+    }
+    void init()
+    {
+        control = std::make_unique<tGameControl>(app.get(), nullptr, nullptr);
+        view = std::make_unique<MapWidget>(app.get(), nullptr, "MapWidg");
+        view->setGameControl(control.get());
+        view->resize(420, 320);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        played.clear();
+    }
+    void cleanup()
+    {
+        view.reset();
+        control.reset();
+    }
+
+    void construction()
+    {
+        QCOMPARE(view->objectName(), QString("MapWidg"));
+        QCOMPARE(view->canvas()->objectName(), QString("_Canvas"));
+        QCOMPARE(view->canvasView()->objectName(), QString("_CanvasView"));
+        QCOMPARE(view->canvas()->width(), 300);
+        QCOMPARE(view->canvas()->height(), 300);
+        QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(view->items().isEmpty());
+        QVERIFY(!view->mapFtr());
+        QVERIFY(view->useButtAnimation());
+        QVERIFY(view->hideNonLev());
+        QCOMPARE(view->buttSize(), 14);
+    }
+
+    // Every feature of the fixture at levels 0 and 1: one item per item of
+    // the category, the canvas as large as the picture, the picture drawn.
+    void everyFixtureFeature()
+    {
+        int features = 0;
+        for (const char *levelName : {"0", "1"}) {
+            for (tLevelMapFeature *f : allFeatures(levels->findLevel(levelName))) {
+                const QString what = QString("%1 %2/%3/%4").arg(levelName, f->levelMap()->idString(), f->capIdString(), f->idString());
+                view->setMapFtr(f);
+                QCOMPARE(view->mapFtr(), f);
+                QCOMPARE(view->items().size(), int(f->allCapItems().size()));
+                for (tMapItem *item : f->itemList())
+                    QVERIFY2(shown(item) && shown(item)->inLevel(), qPrintable(what));
+                for (tMapItem *item : f->itemsNotInLevel())
+                    QVERIFY2(shown(item) && !shown(item)->inLevel(), qPrintable(what));
+                const QPixmap picture = app->fileXs()->loadMapPixmap(f->pixName());
+                const QSize size = picture.isNull() ? QSize(400, 400) : picture.size();
+                QCOMPARE(QSize(view->canvas()->width(), view->canvas()->height()), size);
+                ++features;
+            }
+        }
+        QVERIFY(features >= 8);
+    }
+
+    void pictureIsDrawn()
+    {
+        view->setMapFtr(towns());
+        const QImage picture = app->fileXs()->loadMapPixmap("Testland_Towns.png").toImage();
+        QVERIFY(!picture.isNull());
+        const QImage shownImage = view->canvasView()->viewport()->grab().toImage();
+        for (const QPoint &p : {QPoint(5, 5), QPoint(300, 10), QPoint(10, 230), QPoint(250, 200)})
+            QCOMPARE(QColor(shownImage.pixel(viewportPos(QPointF(p)))), QColor(picture.pixel(p)));
+    }
+
+    void missingPicture()
+    {
+        view->setMapFtr(towns());
+        const qint64 before = view->canvas()->backgroundPixmap().cacheKey();
+        tLevelMapFeature *nowhere = feature("0", "NOWHERE", "SPOT", "X");
+        QVERIFY(nowhere);
+        view->setMapFtr(nowhere);
+        QCOMPARE(view->canvas()->width(), 400);
+        QCOMPARE(view->canvas()->height(), 400);
+        QCOMPARE(view->canvas()->backgroundPixmap().cacheKey(), before); // the old picture stays
+        QCOMPARE(view->items().size(), 2);
+        QVERIFY(shown("S1")->rect()->isVisible());
+        QCOMPARE(shown("S1")->rect()->rect(), QRectF(343, 343, 14, 14));
+    }
+
+    void nullFeature()
+    {
+        view->setMapFtr(towns());
+        const qint64 picture = view->canvas()->backgroundPixmap().cacheKey();
+        view->setMapFtr(nullptr);
+        QVERIFY(view->items().isEmpty());
+        QVERIFY(!view->mapFtr());
+        QCOMPARE(view->canvas()->width(), 320);
+        QCOMPARE(view->canvas()->backgroundPixmap().cacheKey(), picture);
+    }
+
+    void rightAnswer()
+    {
+        tGameSm *game = startGame(towns(), 2);
+        tMapItem *question = control->currentQuestion();
+        QVERIFY(question);
+        MapWidgetItem *item = shown(question);
+        press(item);
+        QCOMPARE(played, QList<int>{1});
+        QCOMPARE(item->state(), int(MapWidgetItem::StateRight));
+        QCOMPARE(shownColour(viewportPos(item)), QColor(0, 255, 0));
+        QVERIFY(item->showName());
+        QVERIFY(!view->flashItem());
+        QCOMPARE(game->rightCount(), 1);
+        QCOMPARE(game->answeredCount(), 1);
+    }
+
+    void wrongAnswer()
+    {
+        tGameSm *game = startGame(towns("1"), 3);
+        tMapItem *question = control->currentQuestion();
+        MapWidgetItem *wrong = otherThanQuestion();
+        QVERIFY(wrong);
+        press(wrong);
+        QCOMPARE(played, QList<int>{2});
+        QCOMPARE(wrong->state(), int(MapWidgetItem::StateInitial)); // keeps its colour
+        MapWidgetItem *right = shown(question);
+        QCOMPARE(right->state(), int(MapWidgetItem::StateWrong));
+        QCOMPARE(shownColour(viewportPos(right)), QColor(255, 0, 0));
+        QVERIFY(right->showName());
+        QVERIFY(right->isFlashing());
+        QCOMPARE(view->flashItem(), right);
+        QCOMPARE(game->rightCount(), 0);
+        QCOMPARE(game->answeredCount(), 1);
+
+        // A second wrong answer: the first red square fades, the new
+        // question's square turns red.
+        tMapItem *second = control->currentQuestion();
+        MapWidgetItem *wrongAgain = otherThanQuestion();
+        press(wrongAgain);
+        QCOMPARE(played, (QList<int>{2, 2}));
+        QVERIFY(second != question); // every item is asked once
+        QCOMPARE(right->state(), int(MapWidgetItem::StateFaded));
+        QCOMPARE(shown(second)->state(), int(MapWidgetItem::StateWrong));
+        QCOMPARE(view->flashItem(), shown(second));
+        QVERIFY(shown(second)->isFlashing());
+        QVERIFY(!right->isFlashing());
+
+        // A right answer ends the red square's flashing and clears it.
+        tMapItem *third = control->currentQuestion();
+        MapWidgetItem *secondItem = shown(second);
+        testsupport::clickInNextModal("ButtCancel"); // the game ends here
+        press(shown(third));
+        QCOMPARE(played, (QList<int>{2, 2, 1}));
+        QVERIFY(!view->flashItem());
+        QVERIFY(!secondItem->isFlashing());
+        QCOMPARE(secondItem->state(), int(MapWidgetItem::StateFaded));
+        QCOMPARE(shown(third)->state(), int(MapWidgetItem::StateRight));
+        QVERIFY(game->isOver());
+    }
+
+    void flashingSwitchedOff()
+    {
+        view->slotUseButtAnimation(false);
+        startGame(towns(), 2);
+        MapWidgetItem *right = shown(control->currentQuestion());
+        press(otherThanQuestion());
+        QCOMPARE(right->state(), int(MapWidgetItem::StateWrong));
+        QVERIFY(!right->isFlashing());
+        QCOMPARE(view->flashItem(), right); // remembered all the same
+        view->slotUseButtAnimation(true);
+        QVERIFY(right->isFlashing());
+        view->slotUseButtAnimation(false);
+        QVERIFY(!right->isFlashing());
+        QVERIFY(!view->useButtAnimation());
+    }
+
+    void pressBesideTheSquares()
+    {
+        tGameSm *game = startGame(towns(), 2);
+        MessageCapture capture;
+        for (const QPointF &p : {QPointF(10, 10), QPointF(300, 220), QPointF(120 + 8, 45), QPointF(160, 30)})
+            press(viewportPos(p));
+        QVERIFY(played.isEmpty());
+        QCOMPARE(game->answeredCount(), 0);
+        for (MapWidgetItem *item : view->items())
+            QVERIFY(item->state() == MapWidgetItem::StateInitial || item->state() == MapWidgetItem::StateNotInLevel);
+        // Just inside the square's corner counts.
+        press(viewportPos(QPointF(120 - 6, 45 - 6)));
+        QCOMPARE(game->answeredCount(), 1);
+    }
+
+    // Items outside the level are hidden and never answer; with hiding off
+    // their yellow squares are wrong answers.
+    // Two quick presses on one square are two answers.
+    void doubleClick()
+    {
+        tGameSm *game = startGame(towns("1"), 3);
+        MapWidgetItem *wrong = otherThanQuestion();
+        press(wrong);
+        QCOMPARE(game->answeredCount(), 1);
+        QWidget *viewport = view->canvasView()->viewport();
+        const QPointF at = viewportPos(wrong);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &second);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QCOMPARE(game->answeredCount(), 2);
+        QCOMPARE(played.size(), 2);
+    }
+
+    void outsideTheLevel()
+    {
+        tGameSm *game = startGame(towns(), 2);
+        MapWidgetItem *hill = shown("T3");
+        QVERIFY(!hill->inLevel());
+        press(hill);
+        QCOMPARE(game->answeredCount(), 0);
+        QVERIFY(played.isEmpty());
+
+        view->setHideNonLev(false);
+        // The dotted fill: of two neighbours one is yellow.
+        const QPoint centre = viewportPos(hill);
+        const bool yellowHere = shownColour(centre) == QColor(255, 255, 0);
+        QCOMPARE(shownColour(centre + QPoint(1, 0)) == QColor(255, 255, 0), !yellowHere);
+        MapWidgetItem *right = shown(control->currentQuestion());
+        press(hill);
+        QCOMPARE(played, QList<int>{2});
+        QCOMPARE(game->answeredCount(), 1);
+        QCOMPARE(game->rightCount(), 0);
+        QCOMPARE(right->state(), int(MapWidgetItem::StateWrong));
+        QCOMPARE(hill->state(), int(MapWidgetItem::StateNotInLevel));
+    }
+
+    void afterTheEnd()
+    {
+        tGameSm *game = startGame(towns(), 1);
+        testsupport::clickInNextModal("ButtCancel");
+        press(shown(control->currentQuestion()));
+        QVERIFY(game->isOver());
+        QCOMPARE(played, QList<int>{1});
+        QList<int> states;
+        for (MapWidgetItem *item : view->items())
+            states << item->state();
+
+        // Each further press shows the game-over dialog again and changes nothing.
+        bool dialogShown = false;
+        testsupport::onNextModal([&dialogShown](QWidget *w) {
+            dialogShown = true;
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        press(otherThanQuestion() ? otherThanQuestion() : view->items().first());
+        QVERIFY(dialogShown);
+        QCOMPARE(played, QList<int>{1});
+        QList<int> after;
+        for (MapWidgetItem *item : view->items())
+            after << item->state();
+        QCOMPARE(after, states);
+        QCOMPARE(game->answeredCount(), 1);
+    }
+
+    // The last answer's game-over dialog starts a new game, which rebuilds
+    // the view while the press is still being handled.
+    void newGameFromTheGameOverDialog()
+    {
+        startGame(towns(), 1);
+        int started = 0;
+        connect(control.get(), &tGameControl::sigNewGameRequested, this, [this, &started] {
+            ++started;
+            startGame(feature("0", "ISL", "PORT", "REL"), 2);
+        });
+        testsupport::clickInNextModal("ButtNewGame");
+        press(shown(control->currentQuestion()));
+        QCOMPARE(started, 1);
+        QCOMPARE(view->mapFtr(), feature("0", "ISL", "PORT", "REL"));
+        QCOMPARE(view->items().size(), 3);
+        for (MapWidgetItem *item : view->items())
+            QVERIFY(item->state() == MapWidgetItem::StateInitial || !item->inLevel());
+        // The new game is played on the new squares.
+        press(shown(control->currentQuestion()));
+        QCOMPARE(played, (QList<int>{1, 1}));
+    }
+
+    void withoutGame()
+    {
+        view->setMapFtr(towns());
+        press(shown("T1"));
+        QVERIFY(played.isEmpty());
+        QCOMPARE(shown("T1")->state(), int(MapWidgetItem::StateInitial));
+
+        MapWidget alone(nullptr);
+        alone.setMapFtr(towns());
+        QCOMPARE(alone.canvas()->width(), 400); // no file access: no picture
+        QVERIFY(!alone.expectedItem());
+        alone.slotButtActivated(alone.findItem(shown("T1")->mapItem()));
+        QVERIFY(played.isEmpty());
+        QVERIFY(!view->findItem(nullptr));
+    }
+
+    void zoomKeepsTheHits()
+    {
+        tMapScale scale(app.get(), view.get());
+        view->setMapScale(&scale);
+        tGameSm *game = startGame(feature("1", "TL", "TOWN", "POL"), 3);
+        const QPoint unzoomed = viewportPos(shown(control->currentQuestion()));
+        for (int i = 0; i < 3; ++i)
+            view->zoomIn();
+        QVERIFY(std::abs(view->canvasView()->transform().m11() - 1.728) < 1e-12);
+        // Where the square was before zooming there is none now.
+        press(unzoomed);
+        QCOMPARE(game->answeredCount(), 0);
+        // The square under the pointer counts.
+        MapWidgetItem *right = shown(control->currentQuestion());
+        press(viewportPos(right));
+        QCOMPARE(game->rightCount(), 1);
+        QCOMPARE(right->state(), int(MapWidgetItem::StateRight));
+
+        // The zoom keys of the map view, within the bounds.
+        view->setFocus();
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(view.get(), Qt::Key_Plus);
+        QVERIFY(std::abs(scale.scale() - 3.5831808) < 1e-9);
+        QVERIFY(!view->canZoomIn());
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(view.get(), Qt::Key_Minus);
+        QVERIFY(std::abs(scale.scale() - 1 / 1.2) < 1e-9);
+        QVERIFY(!view->canZoomOut());
+        MapWidgetItem *next = shown(control->currentQuestion());
+        press(viewportPos(next));
+        QCOMPARE(game->rightCount(), 2);
+        view->setMapScale(nullptr);
+    }
+
+    void panning()
+    {
+        view->resize(160, 120);
+        view->setMapFtr(towns());
+        QApplication::processEvents();
+        QWidget *viewport = view->canvasView()->viewport();
+        QScrollBar *h = view->canvasView()->horizontalScrollBar();
+        QScrollBar *v = view->canvasView()->verticalScrollBar();
+        QVERIFY(h->maximum() > 40);
+        QVERIFY(v->maximum() > 30);
+        h->setValue(0);
+        v->setValue(0);
+        const QPoint start(100, 80);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(70, 60), viewport->mapToGlobal(QPointF(70, 60)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QCOMPARE(h->value(), 30);
+        QCOMPARE(v->value(), 20);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(70, 60));
+        // After the release a move drags nothing.
+        QMouseEvent loose(QEvent::MouseMove, QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &loose);
+        QCOMPARE(h->value(), 30);
+        QCOMPARE(v->value(), 20);
+    }
+
+    void studyShowsAllNames()
+    {
+        view->setMapFtr(feature("1", "ISL", "PORT", "POL"));
+        for (MapWidgetItem *item : view->items())
+            QVERIFY(!item->text() || !item->text()->isVisible());
+        view->setShowNames(true);
+        int labels = 0;
+        for (MapWidgetItem *item : view->items()) {
+            if (item->mapItem()->hasTextPosn()) {
+                QVERIFY(item->text()->isVisible());
+                QCOMPARE(item->text()->text(), item->mapItem()->abbrText());
+                ++labels;
+            }
+        }
+        QCOMPARE(labels, 3);
+        QCOMPARE(shown("P3")->text()->text(), QString("Grand H."));
+    }
+
+    void sameFeatureAgain()
+    {
+        startGame(towns(), 2);
+        MapWidgetItem *right = shown(control->currentQuestion());
+        press(right);
+        QCOMPARE(right->state(), int(MapWidgetItem::StateRight));
+        view->showMapFtr(towns());
+        QCOMPARE(view->findItem(right->mapItem()), right);
+        QCOMPARE(right->state(), int(MapWidgetItem::StateRight));
+
+        view->setMapFtr(towns());
+        for (MapWidgetItem *item : view->items())
+            QVERIFY(item->state() == MapWidgetItem::StateInitial || !item->inLevel());
+
+        view->showMapFtr(feature("0", "ISL", "PORT", "POL"));
+        QCOMPARE(view->mapFtr(), feature("0", "ISL", "PORT", "POL"));
+        QVERIFY(view->hasFocus());
+    }
+
+    void snapshotForALook()
+    {
+        if (qEnvironmentVariableIsEmpty("MAPVIEW_SNAPSHOT"))
+            QSKIP("set MAPVIEW_SNAPSHOT to a file name to write a picture of the view");
+        view->setHideNonLev(false);
+        startGame(feature("0", "ISL", "PORT", "POL"), 2);
+        press(otherThanQuestion());
+        view->setShowNames(true);
+        view->canvasView()->viewport()->grab().save(qEnvironmentVariable("MAPVIEW_SNAPSHOT"));
+    }
+
+    void squareSizeOption()
+    {
+        view->setMapFtr(towns());
+        view->setButtSizeName("5");
+        QCOMPARE(view->buttSizeName(), QString("5"));
+        QCOMPARE(shown("T1")->rect()->rect(), QRectF(111, 36, 18, 18));
+        // The edge of the largest square answers; one pixel out does not.
+        startGame(towns(), 2);
+        view->setButtSizeName("5");
+        MapWidgetItem *right = shown(control->currentQuestion());
+        press(viewportPos(QPointF(right->buttX() - 10, right->buttY())));
+        QVERIFY(played.isEmpty());
+        press(viewportPos(QPointF(right->buttX() - 8, right->buttY() + 8)));
+        QCOMPARE(played, QList<int>{1});
+        view->setButtSizeName("no such size");
+        QCOMPARE(view->buttSize(), 14);
+    }
+};
+
+QUORVIA_TEST_MAIN(TestMapView)
+#include "tst_mapview.moc"
