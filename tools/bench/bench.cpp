@@ -1,6 +1,8 @@
 #include "tools/bench/bench.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <map>
@@ -47,6 +49,22 @@ double peakMemoryMiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+ModalRejecter::ModalRejecter()
+    : timer(new QTimer)
+{
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    timer->start();
+}
+
+ModalRejecter::~ModalRejecter()
+{
+    delete timer;
 }
 
 QString scratchFolder()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QTimer;
+
 namespace bench {
 
 using Section = std::function<void()>;
@@ -20,5 +22,17 @@ double timeMs(const std::function<void()> &work, int repeat = 1);
 double peakMemoryMiB();
 // A folder for generated data, removed at the end of the run.
 QString scratchFolder();
+
+// Rejects every modal dialog that opens while it lives (the language chooser
+// and the New Game dialog that the application object's start-up opens).
+class ModalRejecter
+{
+public:
+    ModalRejecter();
+    ~ModalRejecter();
+
+private:
+    QTimer *timer;
+};
 
 } // namespace bench

@@ -17,19 +17,6 @@
 
 namespace {
 
-// The application object's managers, or the bench's own over its file access
-// when the application object does not make them.
-struct OwnModel {
-    tMapManager maps;
-    tLevelManager levels;
-    explicit OwnModel(tApplication *app)
-        : maps(app, app->fileXs(), &levels, app->languageManager()), levels(app, &maps, app->fileXs())
-    {
-        maps.readMaps();
-        levels.makeStdLevelsCumulative();
-    }
-};
-
 void choose(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index);
@@ -40,17 +27,14 @@ void newGameBench()
 {
     const QString dataDb = QCoreApplication::applicationDirPath() + "/Daredo.sq";
     const QString userDb = bench::scratchFolder() + "/user-newgame.sq";
-    tApplication app(qobject_cast<QApplication *>(qApp), dataDb, userDb);
-    std::unique_ptr<OwnModel> own;
-    if (!app.levelManager()) {
-        const double readMs = bench::timeMs([&] { own = std::make_unique<OwnModel>(&app); });
-        bench::figure("read the maps and build the levels (no level manager in the application)", readMs, "ms");
+    std::unique_ptr<tApplication> started;
+    {
+        bench::ModalRejecter rejecter;
+        started = std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), dataDb, userDb);
     }
-    tLevelManager *levels = app.levelManager() ? app.levelManager() : &own->levels;
-    std::unique_ptr<tPlayerManager> ownPlayers;
-    if (!app.playerManager())
-        ownPlayers = std::make_unique<tPlayerManager>(&app);
-    tPlayerManager *players = app.playerManager() ? app.playerManager() : ownPlayers.get();
+    tApplication &app = *started;
+    tLevelManager *levels = app.levelManager();
+    tPlayerManager *players = app.playerManager();
 
     std::unique_ptr<PickMapDialog> dialog;
     const double openMs = bench::timeMs([&] {
@@ -93,6 +77,7 @@ void newGameBench()
                       .arg(featureCount),
                   walkMs, "ms");
     dialog.reset();
+    started.reset();
 }
 
 bench::Register reg("newgame", newGameBench);
