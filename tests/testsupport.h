@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
+#include <QHash>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -46,6 +48,19 @@ public:
 void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 // Clicks the button with this object name in the next modal dialog.
 void clickInNextModal(const QString &buttonObjectName, int timeoutMs = 5000);
+
+// Translates the texts it holds ("context|source" -> translation), as an
+// installed language would.
+class FakeTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return texts.value(QString::fromUtf8(context) + "|" + QString::fromUtf8(source));
+    }
+};
 
 // Rejects every modal dialog that opens while it lives (the first-run
 // language chooser, the New Game dialog at the end of start-up ...).

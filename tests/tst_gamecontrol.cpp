@@ -181,16 +181,7 @@ void play(tGameControl &control, tLevelMapFeature *feature, const QString &click
 
 const QString studySentence = "After studying the map you must start a new game. <p>";
 
-class FakeTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts; // "context|source" -> translation
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return texts.value(QString::fromUtf8(context) + "|" + QString::fromUtf8(source));
-    }
-};
+using testsupport::FakeTranslator;
 
 } // namespace
 

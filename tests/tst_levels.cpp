@@ -105,17 +105,7 @@ QStringList storedNames(const std::list<tLevel *> &levels)
     return names;
 }
 
-// Translates a few texts, as an installed language would.
-class FakeTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts; // "context|source" -> translation
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return texts.value(QString::fromUtf8(context) + "|" + QString::fromUtf8(source));
-    }
-};
+using testsupport::FakeTranslator;
 
 } // namespace
 

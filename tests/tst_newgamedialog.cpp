@@ -108,16 +108,7 @@ tPlayerInfo *editPlayers(PlayerWidget *chooser, std::function<void(QWidget *)> s
     return result;
 }
 
-class FakeTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts; // "context|source" -> translation
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return texts.value(QString::fromUtf8(context) + "|" + QString::fromUtf8(source));
-    }
-};
+using testsupport::FakeTranslator;
 
 // Installed for the life of the object.
 struct Language {
