@@ -491,7 +491,11 @@ void MainWindowTest::actionSounds()
     QVERIFY(shared->app->soundManager());
     playedSounds.clear();
     const auto previous = tSoundManager::setPlayHook(recordSound);
-    action(shared->main, name)->trigger();
+    {
+        // Statistics and Settings open their dialogs.
+        testsupport::ModalDismisser dismisser;
+        action(shared->main, name)->trigger();
+    }
     tSoundManager::setPlayHook(previous);
     QCOMPARE(playedSounds, sounds);
 }
