@@ -1,9 +1,11 @@
 #include "app/application.h"
 
 #include "app/GameControl.h"
+#include "app/LevelWidget.h"
 #include "app/MainWidget.h"
 #include "app/MapScale.h"
 #include "app/SettingsFile.h"
+#include "dialogs/LevelEditorDialog.h"
 #include "look/StyleManager.h"
 #include "model/LevelManager.h"
 #include "model/MapManager.h"
@@ -109,6 +111,8 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     settings = new tSettingsFile(this);
     settings->loadLanguage();
     mainWidget_ = new MainWidget(this, nullptr, QStringLiteral("MainWidg"), Qt::Window);
+    // The New Game dialog's Edit Levels button runs the Level Editor.
+    LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
 
     splash = new QSplashScreen(fileXs_ ? fileXs_->splashPixmap() : QPixmap());
     splash->show();

@@ -1,0 +1,474 @@
+// The Level Editor dialog over the fixture maps: New with a name from the
+// name question, marks, Save and Ok; the save question; Cancel undoing the
+// levels made and deleted; Delete moving the current row; refused names; the
+// limit of custom levels; keys; and editing and deleting the level of a game
+// that is running.
+#include "app/Game.h"
+#include "app/GameControl.h"
+#include "app/LevelWidget.h"
+#include "app/MainWidget.h"
+#include "app/MapWidget.h"
+#include "app/application.h"
+#include "dialogs/LevelEditorDialog.h"
+#include "dialogs/LevelEditorLv.h"
+#include "model/Level.h"
+#include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/Player.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QSet<QString> itemIds(const tLevel *level)
+{
+    QSet<QString> out;
+    for (tLevelMap *levelMap : level->mapList())
+        for (tLevelMapFeature *levelFeature : levelMap->featureList())
+            for (tMapItem *item : levelFeature->itemList())
+                out << levelMap->idString() + "/" + item->idString();
+    return out;
+}
+
+struct World {
+    QString userDb = testsupport::freshHome() + "/User.sq";
+    std::unique_ptr<tApplication> app = testsupport::startApplication(testsupport::fixtureDbPath(), userDb);
+
+    tLevelManager *levels() const { return app->levelManager(); }
+    // A committed custom level with the contents of the fullest standard level.
+    tLevel *custom(const QString &name) const
+    {
+        tLevel *level = levels()->getOrCreateLevel(name, tLevel::KindCustom);
+        level->addMapsOf(*levels()->fullestStdLevel());
+        levels()->commit();
+        return level;
+    }
+
+    // Runs the editor with `current`; `steps` drive it and end with Ok or
+    // Cancel (a dialog left open is cancelled).
+    tLevel *edit(tLevel *current, const std::function<void(LevelEditorDialog *)> &steps,
+                 QWidget *parent = nullptr)
+    {
+        testsupport::onNextModal([steps](QWidget *w) {
+            auto *dlg = qobject_cast<LevelEditorDialog *>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            steps(dlg);
+            if (dlg->isVisible())
+                dlg->reject();
+        });
+        return LevelEditorDialog::runEditor(app.get(), parent, current);
+    }
+};
+
+QPushButton *button(QWidget *w, const char *name)
+{
+    return w->findChild<QPushButton *>(name);
+}
+
+void click(QWidget *w, const char *name)
+{
+    QPushButton *b = button(w, name);
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Types the name into the next name question and presses its Ok.
+void nameInNextModal(const QString &name)
+{
+    testsupport::onNextModal([name](QWidget *w) {
+        auto *combo = w->findChild<QComboBox *>("CBox");
+        if (!combo) {
+            w->close();
+            return;
+        }
+        QTest::keyClicks(combo->lineEdit(), name);
+        QTest::mouseClick(button(w, "ButtOk"), Qt::LeftButton);
+    });
+}
+
+LevelEditorLviMapItem *itemEntry(LevelEditorDialog *dlg, const QString &id)
+{
+    for (LevelEditorLviMap *m : dlg->editorWidget()->tree()->mapEntries()->entries())
+        for (LevelEditorLviFeature *f : m->children()->entries())
+            for (LevelEditorLviMapItem *i : f->children()->entries())
+                if (m->map()->id() == "TL" && i->mapItem()->idString() == id)
+                    return i;
+    return nullptr;
+}
+
+// The user's toggle of an item's box (Space on the current entry).
+void toggle(LevelEditorDialog *dlg, const QString &id)
+{
+    LevelEditorLv *lv = dlg->editorWidget()->tree();
+    LevelEditorLviMapItem *entry = itemEntry(dlg, id);
+    QVERIFY(entry);
+    lv->expandAll();
+    lv->setCurrentItem(entry);
+    QTest::keyClick(lv, Qt::Key_Space);
+}
+
+QString nameLabel(LevelEditorDialog *dlg)
+{
+    return dlg->findChild<QLabel *>("LevelNameLab")->text();
+}
+
+QStringList rowNames(LevelEditorDialog *dlg)
+{
+    QStringList out;
+    QTreeWidget *list = dlg->editorWidget()->namesWidget()->listView();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(1);
+    return out;
+}
+
+} // namespace
+
+class TestLevelEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newLevelSavedAndReturnedOnOk();
+    void okOffersToSaveChanges();
+    void cancelRollsBackLevelsButNotSavedContents();
+    void deleteMovesTheCurrentRow();
+    void saveAsOntoAnExistingNameReplacesIt();
+    void refusedNames();
+    void limitOfCustomLevels();
+    void keysReturnAndEscape();
+    void levelOfARunningGameEditedAndDeleted();
+    void hookOfTheLevelChooser();
+};
+
+void TestLevelEditor::newLevelSavedAndReturnedOnOk()
+{
+    World w;
+    tLevel *easy = w.levels()->findLevel("0");
+    QVERIFY(easy);
+    bool checked = false;
+    tLevel *result = w.edit(easy, [&](LevelEditorDialog *dlg) {
+        QCOMPARE(dlg->windowTitle(), QString("Level Editor"));
+        QCOMPARE(dlg->editorWidget()->currentLevel(), easy);
+        QVERIFY(!button(dlg, "SaveButt")->isEnabled());
+        QVERIFY(!button(dlg, "DeleteButt")->isEnabled());
+        QVERIFY(button(dlg, "SaveAsButt")->isEnabled());
+        QVERIFY(button(dlg, "NewButt")->isEnabled());
+        QCOMPARE(nameLabel(dlg), easy->name());
+
+        nameInNextModal("Mine");
+        click(dlg, "NewButt");
+        tLevel *mine = dlg->editorWidget()->currentLevel();
+        QVERIFY(mine && mine->isCustom());
+        QCOMPARE(mine->storedName(), QString("Mine"));
+        QVERIFY(rowNames(dlg).contains("Mine"));
+        QVERIFY(button(dlg, "SaveButt")->isEnabled());
+        QVERIFY(button(dlg, "DeleteButt")->isEnabled());
+        QCOMPARE(itemIds(mine), itemIds(w.levels()->fullestStdLevel()));
+
+        toggle(dlg, "T1");
+        QCOMPARE(nameLabel(dlg), QString("Mine *"));
+        toggle(dlg, "T2");
+        QCOMPARE(nameLabel(dlg), QString("Mine *")); // one star only
+        QVERIFY(dlg->editorWidget()->isModified());
+        click(dlg, "SaveButt");
+        QVERIFY(!dlg->editorWidget()->isModified());
+        QVERIFY(!itemIds(mine).contains("TL/T1"));
+        QVERIFY(!itemIds(mine).contains("TL/T2"));
+        QVERIFY(itemIds(mine).contains("TL/T3"));
+        checked = true;
+        click(dlg, "ButtOk");
+    });
+    QVERIFY(checked);
+    QVERIFY(result);
+    QCOMPARE(result, w.levels()->findLevel("Mine"));
+    QCOMPARE(w.levels()->customLevelNames(), QStringList({"Mine"}));
+}
+
+void TestLevelEditor::okOffersToSaveChanges()
+{
+    World w;
+    tLevel *mine = w.custom("Mine");
+    QString title;
+    tLevel *result = w.edit(mine, [&](LevelEditorDialog *dlg) {
+        QCOMPARE(dlg->editorWidget()->currentLevel(), mine);
+        toggle(dlg, "T1");
+        testsupport::onNextModal([&](QWidget *q) {
+            title = q->windowTitle();
+            QTest::mouseClick(button(q, "PmButtYes"), Qt::LeftButton);
+        });
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(result, mine);
+    QCOMPARE(title, QString("Save changes to \"Mine\"?"));
+    QVERIFY(!itemIds(mine).contains("TL/T1"));
+
+    // No: the changes are dropped; choosing another row asks first.
+    const QSet<QString> before = itemIds(mine);
+    tLevel *easy = w.levels()->findLevel("0");
+    result = w.edit(mine, [&](LevelEditorDialog *dlg) {
+        toggle(dlg, "T3");
+        title.clear();
+        testsupport::onNextModal([&](QWidget *q) {
+            title = q->windowTitle();
+            QTest::mouseClick(button(q, "PmButtNo"), Qt::LeftButton);
+        });
+        dlg->editorWidget()->namesWidget()->selectLevel(easy);
+        QCOMPARE(title, QString("Save changes to \"Mine\"?"));
+        QCOMPARE(dlg->editorWidget()->currentLevel(), easy);
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(result, easy);
+    QCOMPARE(itemIds(mine), before);
+}
+
+void TestLevelEditor::cancelRollsBackLevelsButNotSavedContents()
+{
+    World w;
+    tLevel *old = w.custom("Old");
+    tLevel *easy = w.levels()->findLevel("0");
+    tLevel *result = w.edit(easy, [&](LevelEditorDialog *dlg) {
+        nameInNextModal("Temp");
+        click(dlg, "NewButt");
+        QVERIFY(w.levels()->findLevel("Temp"));
+        dlg->editorWidget()->namesWidget()->selectLevel(old);
+        QCOMPARE(dlg->editorWidget()->currentLevel(), old);
+        toggle(dlg, "T1");
+        click(dlg, "SaveButt");
+        click(dlg, "DeleteButt");
+        QVERIFY(!rowNames(dlg).contains("Old"));
+        QVERIFY(!w.levels()->findLevel("Old"));
+        testsupport::ModalDismisser none; // Cancel asks nothing
+        click(dlg, "ButtCncel");
+        QCOMPARE(none.dismissed(), 0);
+    });
+    QCOMPARE(result, easy);
+    QVERIFY(!w.levels()->findLevel("Temp"));
+    QCOMPARE(w.levels()->findLevel("Old"), old);
+    QVERIFY(!itemIds(old).contains("TL/T1")); // saved contents stay
+}
+
+void TestLevelEditor::deleteMovesTheCurrentRow()
+{
+    World w;
+    tLevel *a = w.custom("A");
+    tLevel *b = w.custom("B");
+    w.custom("C");
+    tLevel *result = w.edit(b, [&](LevelEditorDialog *dlg) {
+        const QStringList rows = rowNames(dlg);
+        QCOMPARE(rows.mid(rows.size() - 3), QStringList({"A", "B", "C"}));
+        QStringList standard; // standard levels first, in level order
+        for (const auto &entry : w.levels()->stdLevelsBySortId())
+            standard << entry.second->name();
+        QCOMPARE(rows.mid(0, standard.size()), standard);
+        QCOMPARE(dlg->editorWidget()->currentLevel(), b);
+        testsupport::ModalDismisser none; // no question
+        click(dlg, "DeleteButt");
+        QCOMPARE(dlg->editorWidget()->currentLevel()->storedName(), QString("C"));
+        click(dlg, "DeleteButt");
+        QCOMPARE(dlg->editorWidget()->currentLevel(), a); // the row above
+        QCOMPARE(nameLabel(dlg), QString("A"));
+        QCOMPARE(none.dismissed(), 0);
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(result, a);
+    QCOMPARE(w.levels()->customLevelNames(), QStringList({"A"}));
+    // The next opening commits the deletions.
+    result = w.edit(a, [&](LevelEditorDialog *dlg) { click(dlg, "ButtCncel"); });
+    QCOMPARE(result, a);
+    QCOMPARE(w.levels()->customLevelNames(), QStringList({"A"}));
+}
+
+void TestLevelEditor::saveAsOntoAnExistingNameReplacesIt()
+{
+    World w;
+    tLevel *target = w.custom("Target");
+    tLevel *easy = w.levels()->findLevel("0");
+    QString question;
+    tLevel *result = w.edit(easy, [&](LevelEditorDialog *dlg) {
+        const QStringList rowsBefore = rowNames(dlg);
+        toggle(dlg, "T1");
+        testsupport::onNextModal([&](QWidget *q) {
+            QTest::keyClicks(q->findChild<QComboBox *>("CBox")->lineEdit(), "Target");
+            testsupport::onNextModal([&](QWidget *box) {
+                auto *mb = qobject_cast<QMessageBox *>(box);
+                QVERIFY(mb);
+                question = mb->text();
+                mb->button(QMessageBox::Yes)->click();
+            });
+            QTest::mouseClick(button(q, "ButtOk"), Qt::LeftButton);
+        });
+        click(dlg, "SaveAsButt");
+        QCOMPARE(rowNames(dlg), rowsBefore);                // no second row
+        QCOMPARE(dlg->editorWidget()->currentLevel(), easy); // and no change of level
+        click(dlg, "ButtOk");
+    });
+    QVERIFY(question.endsWith("are you sure you want to replace it?"));
+    QCOMPARE(result, easy);
+    QCOMPARE(w.levels()->findLevel("Target"), target);
+    QCOMPARE(w.levels()->customLevelNames(), QStringList({"Target"}));
+    QSet<QString> expected = itemIds(easy);
+    expected.remove("TL/T1");
+    QCOMPARE(itemIds(target), expected);
+}
+
+void TestLevelEditor::refusedNames()
+{
+    World w;
+    w.custom("A");
+    const int before = int(w.levels()->levels().size());
+    QString warning;
+    int refusals = 0;
+    tLevel *result = w.edit(w.levels()->findLevel("A"), [&](LevelEditorDialog *dlg) {
+        testsupport::onNextModal([&](QWidget *q) {
+            auto *combo = q->findChild<QComboBox *>("CBox");
+            QVERIFY(combo);
+            auto tryName = [&](const QString &name) {
+                combo->lineEdit()->clear();
+                QTest::keyClicks(combo->lineEdit(), name);
+                testsupport::onNextModal([&](QWidget *box) {
+                    if (auto *mb = qobject_cast<QMessageBox *>(box)) {
+                        if (warning.isEmpty())
+                            warning = mb->text();
+                        ++refusals;
+                    }
+                    static_cast<QDialog *>(box)->reject();
+                });
+                QTest::mouseClick(button(q, "ButtOk"), Qt::LeftButton);
+                QVERIFY(q->isVisible()); // the question stays open
+            };
+            tryName("Easy");
+            tryName("All");
+            tryName(tLevel::stdLevelName(2));
+            tryName("0"); // a standard level's stored name
+            tryName("A"); // replace? -> No
+            tryName(" "); // empty
+            QTest::mouseClick(button(q, "ButtCancel"), Qt::LeftButton);
+        });
+        click(dlg, "NewButt");
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(refusals, 6);
+    QCOMPARE(warning, "\"" + tLevel::reservedNames().join("\",\"")
+                          + "\" are Quorvia standard levels. Please chose something else.");
+    QVERIFY(warning.startsWith("\"Easy\",\"Middle\""));
+    QCOMPARE(int(w.levels()->levels().size()), before);
+    QCOMPARE(result, w.levels()->findLevel("A"));
+}
+
+void TestLevelEditor::limitOfCustomLevels()
+{
+    World w;
+    for (int i = 0; i < LevelEditorWidget::MaxCustomLevels; ++i)
+        w.custom(QString("L%1").arg(i, 2, 10, QChar('0')));
+    QStringList texts;
+    w.edit(w.levels()->findLevel("L05"), [&](LevelEditorDialog *dlg) {
+        for (const char *name : {"NewButt", "SaveAsButt"}) {
+            testsupport::onNextModal([&](QWidget *box) {
+                if (auto *mb = qobject_cast<QMessageBox *>(box))
+                    texts << mb->text();
+                static_cast<QDialog *>(box)->accept();
+            });
+            click(dlg, name);
+        }
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(texts, QStringList({"Maximum number of custom levels reached.",
+                                 "Maximum number of custom levels reached."}));
+    QCOMPARE(w.levels()->customLevelCount(), LevelEditorWidget::MaxCustomLevels);
+}
+
+void TestLevelEditor::keysReturnAndEscape()
+{
+    World w;
+    tLevel *easy = w.levels()->findLevel("0");
+    tLevel *one = w.levels()->findLevel("1");
+    bool stayed = false;
+    tLevel *result = w.edit(easy, [&](LevelEditorDialog *dlg) {
+        dlg->editorWidget()->namesWidget()->selectLevel(one);
+        for (const char *name : {"ButtOk", "ButtCncel", "SaveAsButt"}) {
+            button(dlg, name)->setFocus();
+            QTest::keyClick(button(dlg, name), Qt::Key_Return);
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(dlg));
+        }
+        stayed = dlg->isVisible();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    QVERIFY(stayed);
+    QCOMPARE(result, easy); // cancelled: the level it was opened with
+}
+
+void TestLevelEditor::levelOfARunningGameEditedAndDeleted()
+{
+    World w;
+    tLevel *running = w.custom("Running");
+    tGameControl *control = w.app->gameControl();
+    QVERIFY(control);
+    tLevelMapFeature *feature = nullptr;
+    for (tLevelMap *levelMap : running->mapList())
+        for (tLevelMapFeature *f : levelMap->featureList())
+            if (levelMap->idString() == "TL" && f->itemList().size() > 1)
+                feature = f;
+    QVERIFY(feature);
+    auto *game = new tGameSm(control, w.app->playerManager()->currentPlayer(), feature, 3);
+    control->startGame(game);
+    MapWidget *map = w.app->mainWidget() ? w.app->mainWidget()->mapWidget() : nullptr;
+    if (map)
+        map->setMapFtr(feature);
+
+    tLevel *result = w.edit(running, [&](LevelEditorDialog *dlg) {
+        toggle(dlg, "T1");
+        click(dlg, "SaveButt"); // the old level maps are retired, not freed
+        click(dlg, "DeleteButt");
+        click(dlg, "ButtOk");
+    });
+    QVERIFY(result != running);
+    // Opening again commits: the deleted level leaves the list.
+    w.edit(result, [&](LevelEditorDialog *dlg) { click(dlg, "ButtOk"); });
+    QVERIFY(!w.levels()->findLevel("Running"));
+
+    // The game and the map view still work on what they point at.
+    QCOMPARE(control->currentGame(), static_cast<tGame *>(game));
+    QVERIFY(game->feature() == feature);
+    QVERIFY(!feature->itemList().empty());
+    QVERIFY(game->levelName().size() >= 0);
+    control->answer(game->currentQuestion(), 0);
+    control->refresh();
+    if (map) {
+        map->refresh();
+        map->grab();
+    }
+    QCOMPARE(game->answeredCount(), 1);
+}
+
+void TestLevelEditor::hookOfTheLevelChooser()
+{
+    World w;
+    LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
+    LevelWidget chooser(w.app.get());
+    QVERIFY(chooser.setLevelManager(w.levels()));
+    chooser.show();
+    testsupport::onNextModal([&](QWidget *dlg) {
+        QCOMPARE(dlg->objectName(), QString("LevelEditorDialog"));
+        nameInNextModal("Chosen");
+        click(dlg, "NewButt");
+        click(dlg, "ButtOk");
+    });
+    click(&chooser, "EditLevelsButt");
+    QCOMPARE(chooser.currentLevel(), w.levels()->findLevel("Chosen"));
+    LevelWidget::setEditLevelsHook(nullptr);
+}
+
+QUORVIA_TEST_MAIN(TestLevelEditor)
+#include "tst_leveleditor.moc"
