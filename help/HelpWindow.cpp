@@ -1,0 +1,367 @@
+#include "help/HelpWindow.h"
+
+#include "app/MainWidget.h"
+#include "app/application.h"
+#include "services/IconManager.h"
+#include "storage/FileXs.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QUrl>
+#include <QtMath>
+#include <memory>
+
+namespace {
+
+HelpWindow::tPrintSetup &printSetup()
+{
+    static HelpWindow::tPrintSetup setup;
+    return setup;
+}
+
+bool runPrintDialog(QPrinter *printer)
+{
+    QPrintDialog dialog(printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The icon number that a resource name stands for, or -1.
+int iconNumber(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 2)
+        return -1;
+    bool ok = false;
+    const int number = name.toInt(&ok);
+    if (!ok || number < 0 || number >= tIconManager::Count || QString::number(number) != name)
+        return -1;
+    return number;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TextBrowser
+
+TextBrowser::TextBrowser(tApplication *app, QWidget *parent, const QString &name)
+    : QTextBrowser(parent), app(app)
+{
+    setObjectName(name);
+    // Links are followed through doSetSource, which filters them.
+    setOpenExternalLinks(false);
+    setOpenLinks(true);
+}
+
+bool TextBrowser::isExternalLink(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp")
+        || scheme == QLatin1String("mailto"))
+        return true;
+    return url.scheme().isEmpty() && url.toString().startsWith(QLatin1String("www."));
+}
+
+void TextBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
+{
+    if (isExternalLink(name)) {
+        // Handed to the desktop; the page, the history and the caption stay.
+        openUrl(name.toString());
+        return;
+    }
+    // Pages of the manual are plain names; anything with a scheme (file:,
+    // qrc:, data: ...) or an absolute path is not part of it and is not
+    // followed.
+    if (!name.scheme().isEmpty() || name.path().startsWith(QLatin1Char('/')))
+        return;
+    QTextBrowser::doSetSource(name, type);
+}
+
+QVariant TextBrowser::loadResource(int type, const QUrl &name)
+{
+    Q_UNUSED(type);
+    // The browser resolves names against the page shown; the data folder
+    // knows only the plain file name.
+    const QString fileName = name.isRelative() || name.scheme().isEmpty() ? name.fileName() : QString();
+    tFileXs *fileXs = app ? app->fileXs() : nullptr;
+
+    if (fileName.endsWith(QLatin1String(".png")) || fileName.endsWith(QLatin1String(".jpg"))
+        || fileName.endsWith(QLatin1String(".gif")))
+        return QVariant(fileXs ? fileXs->loadDocImage(fileName) : QImage());
+    if (fileName.endsWith(QLatin1String(".html")))
+        return QVariant(fileXs ? fileXs->loadDocText(fileName) : QString());
+    const int icon = iconNumber(fileName);
+    if (icon >= 0 && app && app->iconManager())
+        return QVariant(app->iconManager()->pixmap(icon));
+    // A non-null empty answer, so that the document never falls back to
+    // reading the name as a local file.
+    return QVariant(QByteArray());
+}
+
+// ----------------------------------------------------------------- HelpWindow
+
+HelpWindow::tPrintSetup HelpWindow::setPrintSetup(tPrintSetup setup)
+{
+    tPrintSetup old = printSetup();
+    printSetup() = std::move(setup);
+    return old;
+}
+
+HelpWindow::HelpWindow(tApplication *app, QWidget *parent, const QString &name, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), app(app)
+{
+    setObjectName(name);
+    setupUi(homePage());
+    makeActions();
+    makeConnections();
+    languageChange();
+}
+
+void HelpWindow::setupUi(const QString &home)
+{
+    browser_ = new TextBrowser(app, this, QStringLiteral("TextBrowser"));
+    browser_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setCentralWidget(browser_);
+
+    setGeometry(40, 40, 700, 500);
+
+    TbMain = new QToolBar(this);
+    TbMain->setObjectName(QStringLiteral("TbMain"));
+    addToolBar(Qt::TopToolBarArea, TbMain);
+    TbAddress = new QToolBar(this);
+    TbAddress->setObjectName(QStringLiteral("TbAddress"));
+    addToolBar(Qt::TopToolBarArea, TbAddress);
+
+    PmFile = new QMenu(this);
+    PmFile->setObjectName(QStringLiteral("PmFile"));
+    PmGo = new QMenu(this);
+    PmGo->setObjectName(QStringLiteral("PmGo"));
+    PmHelp = new QMenu(this);
+    PmHelp->setObjectName(QStringLiteral("PmHelp"));
+
+    pathCombo_ = new QComboBox(TbAddress);
+    pathCombo_->setObjectName(QStringLiteral("PathCombo"));
+    pathCombo_->setEditable(true);
+    pathCombo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    TbAddress->addWidget(pathCombo_);
+    TbAddress->hide();
+
+    for (QToolBar *toolBar : {TbMain, TbAddress})
+        toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+
+    setSource(home);
+    slotTextChanged();
+    browser_->setFocus();
+}
+
+QAction *HelpWindow::makeAction(const QKeySequence &key, const char *name, int icon, QToolBar *toolBar,
+                                QMenu *menu)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    if (icon >= 0 && app && app->iconManager())
+        action->setIcon(app->iconManager()->iconSet(icon));
+    if (toolBar)
+        toolBar->addAction(action);
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+void HelpWindow::makeActions()
+{
+    ActClose = makeAction(QKeySequence(Qt::ALT | Qt::Key_C), "ActClose", -1, nullptr, PmFile);
+    ActBack = makeAction(QKeySequence(Qt::ALT | Qt::Key_B), "ActBack", 36, TbMain, PmGo);
+    if (wantDisableBackForward())
+        ActBack->setEnabled(false);
+    ActForward = makeAction(QKeySequence(Qt::ALT | Qt::Key_F), "ActForward", 37, TbMain, PmGo);
+    if (wantDisableBackForward())
+        ActForward->setEnabled(false);
+    ActHome = makeAction(QKeySequence(Qt::ALT | Qt::Key_H), "ActHome", 38, TbMain, PmGo);
+    ActPrint = makeAction(QKeySequence(Qt::ALT | Qt::Key_P), "ActPrint", 35, TbMain, PmFile);
+    ActAbout = makeAction(QKeySequence(Qt::ALT | Qt::Key_A), "ActAbout", 39, TbMain, PmHelp);
+    ActTamselSite = makeAction(QKeySequence(Qt::ALT | Qt::Key_W), "ActTamselSite", -1, nullptr, PmHelp);
+}
+
+void HelpWindow::makeConnections()
+{
+    connect(browser_, &QTextEdit::textChanged, this, &HelpWindow::slotTextChanged);
+    connect(browser_, &QTextBrowser::highlighted, this,
+            [this](const QUrl &link) { statusBar()->showMessage(link.toString()); });
+    connect(browser_, &QTextBrowser::backwardAvailable, this, &HelpWindow::slotBrBackwardAvailable);
+    connect(browser_, &QTextBrowser::forwardAvailable, this, &HelpWindow::slotBrForwardAvailable);
+    connect(ActPrint, &QAction::triggered, this, &HelpWindow::slotPrint);
+    connect(ActClose, &QAction::triggered, this, &HelpWindow::slotClose);
+    connect(ActAbout, &QAction::triggered, this, &HelpWindow::slotAbout);
+    connect(ActBack, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(ActForward, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(ActHome, &QAction::triggered, browser_, &QTextBrowser::home);
+    connect(ActTamselSite, &QAction::triggered, this, &HelpWindow::slotTamselSite);
+}
+
+void HelpWindow::languageChange()
+{
+    trStringsAction(ActClose, tr("Close", "Menu"), tr("Close Help Viewer", "Tooltip"));
+    trStringsAction(ActBack, tr("Back", "Menu"), tr("Navigate backwards", "Tooltip"));
+    trStringsAction(ActForward, tr("Forward", "Menu"), tr("Navigate forwards", "Tooltip"));
+    trStringsAction(ActHome, tr("Home", "Menu"), tr("Show start page", "Tooltip"));
+    trStringsAction(ActPrint, tr("Print", "Menu"), tr("Print Current Page", "Tooltip"));
+    trStringsAction(ActAbout, tr("About", "Menu"), tr("About", "Tooltip"));
+    trStringsAction(ActTamselSite, tr("Website", "Menu"), tr("Website", "Tooltip"));
+
+    menuBar()->clear();
+    PmFile->setTitle(tr("&File", "Menu"));
+    PmGo->setTitle(tr("&Go", "Menu"));
+    PmHelp->setTitle(tr("&Help", "Menu"));
+    menuBar()->addMenu(PmFile);
+    menuBar()->addMenu(PmGo);
+    menuBar()->addMenu(PmHelp);
+
+    slotRefresh();
+}
+
+void HelpWindow::setSource(const QString &page)
+{
+    if (browser_)
+        browser_->setSource(QUrl(page));
+}
+
+void HelpWindow::slotBrBackwardAvailable(bool available)
+{
+    if (wantDisableBackForward())
+        ActBack->setEnabled(available);
+}
+
+void HelpWindow::slotBrForwardAvailable(bool available)
+{
+    if (wantDisableBackForward())
+        ActForward->setEnabled(available);
+}
+
+void HelpWindow::slotTextChanged()
+{
+    if (!browser_)
+        return;
+    QString caption = browser_->documentTitle();
+    if (caption.isEmpty())
+        caption = browser_->source().fileName();
+    selectedCaption = caption;
+    setWindowTitle(selectedCaption);
+    if (selectedCaption.isEmpty() || !pathCombo_) {
+        selectedCaption.clear();
+        return;
+    }
+    const int found = pathCombo_->findText(selectedCaption, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found >= 0) {
+        pathCombo_->setCurrentIndex(found);
+    } else {
+        pathCombo_->insertItem(0, selectedCaption);
+        pathCombo_->setCurrentIndex(0);
+    }
+    selectedCaption.clear();
+}
+
+void HelpWindow::slotAbout()
+{
+    if (app && app->mainWidget())
+        app->mainWidget()->slotAbout();
+}
+
+void HelpWindow::trStringsAction(QAction *action, const QString &menuText, const QString &toolTip)
+{
+    if (!action)
+        return;
+    action->setText(menuText);
+    action->setStatusTip(toolTip);
+    action->setToolTip(toolTip);
+}
+
+void HelpWindow::slotHome()
+{
+    setSource(homePage());
+}
+
+void HelpWindow::slotRefresh()
+{
+    if (browser_)
+        browser_->reload();
+}
+
+void HelpWindow::slotClose()
+{
+    close();
+}
+
+void HelpWindow::slotPrint()
+{
+    if (!browser_)
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFullPage(true);
+    const tPrintSetup &setup = printSetup();
+    if (!(setup ? setup(&printer) : runPrintDialog(&printer)))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const int marginX = 72 * printer.logicalDpiX() / 72;
+    const int marginY = 72 * printer.logicalDpiY() / 72;
+    const QRect body(marginX, marginY, printer.width() - 2 * marginX, printer.height() - 2 * marginY);
+    if (body.width() <= 0 || body.height() <= 0)
+        return;
+
+    const QFont font(QStringLiteral("times"), 10);
+    std::unique_ptr<QTextDocument> doc(browser_->document()->clone());
+    doc->setDefaultFont(font);
+    doc->setTextWidth(body.width());
+    const int textHeight = qCeil(doc->size().height());
+    const QFontMetrics metrics(font, &printer);
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    for (int page = 1, top = 0;; ++page) {
+        painter.save();
+        painter.setClipRect(body);
+        painter.translate(body.left(), body.top() - top);
+        context.clip = QRectF(0, top, body.width(), body.height());
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.setFont(font);
+        const QString number = QString::number(page);
+        painter.drawText(body.right() - metrics.horizontalAdvance(number), body.bottom() + metrics.ascent() + 5,
+                         number);
+        top += body.height();
+        if (top >= textHeight)
+            break;
+        printer.newPage();
+    }
+    painter.end();
+}
+
+void HelpWindow::slotPathSelected(const QString &page)
+{
+    setSource(page);
+}
+
+void HelpWindow::slotTamselSite()
+{
+    openUrl(webAddress(true));
+}
+
+bool HelpWindow::wantDisableBackForward()
+{
+    return true;
+}

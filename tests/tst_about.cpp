@@ -1,0 +1,140 @@
+// The About dialog: name, version, the web link and the contributors text.
+#include "testsupport.h"
+
+#include "app/MainWidget.h"
+#include "app/application.h"
+#include "help/AboutDialog.h"
+#include "services/IconManager.h"
+#include "storage/FileXs.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+QStringList opened;
+void recordUrl(const QString &url) { opened << url; }
+} // namespace
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<tApplication> app;
+    tUrlOpener previousOpener = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        const QString userDb = testsupport::freshHome() + QStringLiteral("/User.sq");
+        app = testsupport::startApplication(testsupport::dataDbPath(), userDb);
+        QVERIFY(app);
+        previousOpener = setUrlOpener(recordUrl);
+    }
+    void cleanupTestCase()
+    {
+        setUrlOpener(previousOpener);
+        app.reset();
+    }
+    void init() { opened.clear(); }
+
+    void showsVersionAndLinkOnThePicture()
+    {
+        AboutDialog dialog(app.get(), nullptr, QStringLiteral("AboutDialog"));
+        QCOMPARE(dialog.objectName(), QStringLiteral("AboutDialog"));
+        QCOMPARE(dialog.windowTitle(), appName());
+        auto *text = dialog.findChild<QLabel *>(QStringLiteral("Frame"));
+        QVERIFY(text);
+        QCOMPARE(text->text(), QStringLiteral("<center><nobr> Quorvia %1</nobr></center>").arg(appVersion()));
+        auto *link = dialog.findChild<UrlLabel *>(QStringLiteral("UrlLabel"));
+        QVERIFY(link);
+        QCOMPARE(link->url(), webAddress(true));
+        QCOMPARE(link->text(), webAddress(false));
+        // Both sit on the splash picture, which sets the size.
+        const QPixmap &splash = app->iconManager()->pixmap(28);
+        QVERIFY(!splash.isNull());
+        QCOMPARE(text->parentWidget(), link->parentWidget());
+        QCOMPARE(link->parentWidget()->size(), splash.size());
+        QCOMPARE(dialog.sizeHint(), splash.size());
+        QCOMPARE(text->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    void linkOpensBrowserAndDialogStays()
+    {
+        AboutDialog dialog(app.get(), nullptr, QStringLiteral("AboutDialog"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *link = dialog.findChild<UrlLabel *>(QStringLiteral("UrlLabel"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{webAddress(true)});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+    }
+
+    void cursorIsAHandOverTheLink()
+    {
+        AboutDialog dialog(app.get(), nullptr, QStringLiteral("AboutDialog"));
+        auto *link = dialog.findChild<UrlLabel *>(QStringLiteral("UrlLabel"));
+        QVERIFY(!QApplication::overrideCursor());
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(link, &enter);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+        QVERIFY(!QApplication::overrideCursor());
+        // Deleted while the mouse is over it: the cursor is given back.
+        QApplication::sendEvent(link, &enter);
+        delete link;
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void contributorsShowTheText()
+    {
+        const QString expected = app->fileXs()->loadMiscText(QStringLiteral("Contributors.txt"));
+        QVERIFY(expected.contains(QLatin1String("Map data")));
+        AboutDialog dialog(app.get(), nullptr, QStringLiteral("AboutDialog"));
+        QString shown;
+        QString caption;
+        testsupport::onNextModal([&](QWidget *w) {
+            caption = w->windowTitle();
+            if (auto *edit = w->findChild<QTextEdit *>(QStringLiteral("ContributorsText"))) {
+                shown = edit->toPlainText();
+                QVERIFY(edit->isReadOnly());
+            }
+            if (auto *ok = w->findChild<QPushButton *>(QStringLiteral("ButtOk")))
+                ok->click();
+        });
+        dialog.findChild<QPushButton *>(QStringLiteral("ButtContributors"))->click();
+        QCOMPARE(caption, QStringLiteral("Contributors"));
+        QCOMPARE(shown, expected);
+        QVERIFY(!dialog.findChild<QTextEdit *>());
+    }
+
+    void withoutApplicationNothingOpens()
+    {
+        AboutDialog dialog(nullptr, nullptr, QStringLiteral("AboutDialog"));
+        QCOMPARE(dialog.sizeHint(), QSize(0, 0));
+        auto *contributors = dialog.findChild<QPushButton *>(QStringLiteral("ButtContributors"));
+        contributors->click(); // no file access: nothing opens, nothing blocks
+        QVERIFY(!QApplication::activeModalWidget());
+        dialog.findChild<QPushButton *>(QStringLiteral("ButtOk"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void mainWindowRunsItModally()
+    {
+        QString name;
+        bool modal = false;
+        testsupport::onNextModal([&](QWidget *w) {
+            name = w->objectName();
+            modal = w->isModal();
+            w->findChild<QPushButton *>(QStringLiteral("ButtOk"))->click();
+        });
+        app->mainWidget()->slotAbout();
+        QCOMPARE(name, QStringLiteral("AboutDialog"));
+        QVERIFY(modal);
+        QVERIFY(!app->mainWidget()->findChild<AboutDialog *>());
+    }
+};
+
+QUORVIA_TEST_MAIN(AboutTest)
+#include "tst_about.moc"
