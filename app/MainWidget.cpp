@@ -27,24 +27,10 @@
 #include <type_traits>
 #include <utility>
 
-// The windows of the settings, statistics, help and About come with their
-// own code; each action takes effect as soon as its window is built in.
-#if __has_include("dialogs/SettingsDialog.h")
 #include "dialogs/SettingsDialog.h"
-#define QUORVIA_HAVE_SETTINGS_DIALOG 1
-#endif
-#if __has_include("dialogs/StatsDialog.h")
 #include "dialogs/StatsDialog.h"
-#define QUORVIA_HAVE_STATS_DIALOG 1
-#endif
-#if __has_include("help/HelpWindow.h")
-#include "help/HelpWindow.h"
-#define QUORVIA_HAVE_HELP_WINDOW 1
-#endif
-#if __has_include("help/AboutDialog.h")
 #include "help/AboutDialog.h"
-#define QUORVIA_HAVE_ABOUT_DIALOG 1
-#endif
+#include "help/HelpWindow.h"
 
 namespace {
 
@@ -125,12 +111,8 @@ void MainWidget::createChildren()
         addToolBar(Qt::LeftToolBarArea, toolBar);
     }
 
-#ifdef QUORVIA_HAVE_SETTINGS_DIALOG
     settingsDialog = new SettingsDialog(app_, this, "SettingsDlg", false);
-#endif
-#ifdef QUORVIA_HAVE_HELP_WINDOW
     helpWindow = new HelpWindow(app_, nullptr, "HelpWin");
-#endif
 }
 
 QAction *MainWidget::makeAction(const char *name, int icon, QToolBar *toolBar)
@@ -221,14 +203,10 @@ void MainWidget::languageChange()
         scoreWidget_->updateTexts();
     if (pickMapDialog_)
         pickMapDialog_->updateTexts();
-#ifdef QUORVIA_HAVE_SETTINGS_DIALOG
     if (settingsDialog)
         settingsDialog->updateTexts();
-#endif
-#ifdef QUORVIA_HAVE_HELP_WINDOW
     if (auto *help = static_cast<HelpWindow *>(helpWindow))
         help->languageChange();
-#endif
     if (tGameControl *control = gameControl())
         control->refresh();
     if (mapWidget_)
@@ -316,22 +294,18 @@ void MainWidget::slotStudyMap()
 void MainWidget::slotShowStats()
 {
     playSound(5);
-#ifdef QUORVIA_HAVE_STATS_DIALOG
     if (!app_)
         return;
     auto *dialog = new StatsDialog(app_, this, "StatsWidg");
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
     delete dialog;
-#endif
 }
 
 void MainWidget::slotSettings()
 {
-#ifdef QUORVIA_HAVE_SETTINGS_DIALOG
     if (settingsDialog)
         settingsDialog->execSettings();
-#endif
 }
 
 void MainWidget::slotHelp()
@@ -344,13 +318,11 @@ void MainWidget::slotHelp()
 
 void MainWidget::slotAbout()
 {
-#ifdef QUORVIA_HAVE_ABOUT_DIALOG
     if (!app_)
         return;
     auto *dialog = new AboutDialog(app_, nullptr, "AboutDialog");
     dialog->exec();
     delete dialog;
-#endif
 }
 
 void MainWidget::slotExit()

@@ -1,4 +1,7 @@
 #include "look/StyleManager.h"
+#include "look/Style.h"
+#include "look/StyleMetal.h"
+#include "look/StyleRound.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,9 +24,14 @@ struct tOwnStyle {
 };
 
 const tOwnStyle ownStyles[] = {
-    {"Metal", nullptr},
-    {"Celtic Wood", nullptr},
-    {"Celtic Wood - Round", nullptr},
+    {"Metal", [](tApplication *app) -> QStyle * { return new tStyleMetal(app); }},
+    {"Celtic Wood", [](tApplication *app) -> QStyle * {
+         return new tStyle(app, "Celtic Wood", QStringLiteral("Wood_Button.png"), QStringLiteral("Wood_Bgd.png"));
+     }},
+    {"Celtic Wood - Round", [](tApplication *app) -> QStyle * {
+         return new tStyleRound(app, "Celtic Wood - Round", QStringLiteral("Wood_Button.png"),
+                                QStringLiteral("Wood_Bgd.png"));
+     }},
 };
 
 // The order in which the own styles are listed.

@@ -27,7 +27,7 @@ private slots:
     void cleanupTestCase();
 
     void startUpStyleGetsTheFactorySpelling();
-    void offersQtStylesOnly();
+    void offersQtAndOwnStyles();
     void setStyleInstallsAFreshStyle_data();
     void setStyleInstallsAFreshStyle();
     void missingStylesFallBackToStartUpStyle_data();
@@ -75,15 +75,20 @@ void StyleManagerTest::startUpStyleGetsTheFactorySpelling()
     QVERIFY(styles->offeredStyles().contains(styles->currentDisplayName()));
 }
 
-void StyleManagerTest::offersQtStylesOnly()
+void StyleManagerTest::offersQtAndOwnStyles()
 {
     if (QStyleFactory::keys() != QStringList{"Windows", "Fusion"})
         QSKIP("this Qt has style plug-ins of its own");
     QCOMPARE(styles->qtStyleNames(), (QStringList{"Windows", "Fusion"}));
-    // The system's own styles are not built in yet.
-    QCOMPARE(styles->customStyleNames(), QStringList());
-    QCOMPARE(styles->offeredStyles(), (QStringList{"Windows", "Fusion"}));
+    const QStringList own{"Celtic Wood", "Celtic Wood - Round", "Metal"};
+    QCOMPARE(styles->customStyleNames(), own);
+    QCOMPARE(styles->offeredStyles(), QStringList({"Windows", "Fusion"}) + own);
     QCOMPARE(styles->defaultStyleKey(), QString("Fusion"));
+    // The own styles install by key, each a fresh object named by its key.
+    for (const QString &key : own) {
+        styles->setStyle(key);
+        QCOMPARE(styles->currentStyleKey(), key);
+    }
 }
 
 void StyleManagerTest::setStyleInstallsAFreshStyle_data()
@@ -120,8 +125,6 @@ void StyleManagerTest::missingStylesFallBackToStartUpStyle_data()
     QTest::newRow("Midnight") << "Midnight";
     QTest::newRow("Silver") << "Silver";
     QTest::newRow("Motif Plus") << "Motif Plus";
-    for (const char *key : {"Metal", "Celtic Wood", "Celtic Wood - Round"})
-        QTest::newRow(key) << QString(key);
 }
 
 void StyleManagerTest::missingStylesFallBackToStartUpStyle()
@@ -236,7 +239,7 @@ void StyleManagerTest::displayNamesFollowTheLanguage()
     // of the styles there are.
     styles->setStyle("Windows");
     QCOMPARE(styles->currentStyleKey(), QString("Windows"));
-    QCOMPARE(styles->offeredStyles().size(), styles->qtStyleNames().size());
+    QCOMPARE(styles->offeredStyles().size(), styles->qtStyleNames().size() + styles->customStyleNames().size());
 
     languages.setLanguageByName("English");
     QCOMPARE(tStyleManager::displayName("CDE"), QString("Midnight"));

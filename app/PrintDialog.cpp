@@ -1,0 +1,332 @@
+#include "app/PrintDialog.h"
+
+#include "app/MapWidget.h"
+#include "app/MapWidgetItem.h"
+#include "app/application.h"
+#include "model/Level.h"
+#include "services/HButtLayout.h"
+#include "services/HelpTexts.h"
+#include "services/IconManager.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMap>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+QIcon iconSet(tApplication *app, int number)
+{
+    tIconManager *icons = app ? app->iconManager() : nullptr;
+    return icons ? icons->iconSet(number) : QIcon();
+}
+
+// The printer chosen in the system print dialog, at screen resolution: one
+// canvas pixel is one printer unit, so the map prints at its screen size.
+class tSystemSheetPrinter : public tSheetPrinter
+{
+public:
+    QPaintDevice *beginSheet(QWidget *parent, const QSize &mapSize) override
+    {
+        printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        // Wide maps use the page better across.
+        printer->setPageOrientation(mapSize.width() > mapSize.height() ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+        QPrintDialog dialog(printer.get(), parent);
+        if (parent)
+            dialog.setWindowModality(Qt::WindowModal);
+        // The job shows the wait cursor; the dialog wants the normal one.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        QApplication::restoreOverrideCursor();
+        if (!accepted) {
+            printer.reset();
+            return nullptr;
+        }
+        return printer.get();
+    }
+    void endSheet() override { printer.reset(); }
+
+private:
+    std::unique_ptr<QPrinter> printer;
+};
+
+tSheetPrinter *sheetPrinterOverride = nullptr;
+// A job opens modal dialogs; a second job started from one of them (the New
+// Game dialog stays usable beside them) would switch print mode off under
+// the first.
+bool jobRunning = false;
+
+// What a game in progress shows on the map view, so that a worksheet of
+// another feature, or with all names, does not spoil the game: the feature,
+// and each item's answer colour and name visibility.
+class tViewSnapshot
+{
+public:
+    explicit tViewSnapshot(MapWidget *view) : view(view)
+    {
+        if (!view || !view->mapFtr() || !view->expectedItem())
+            return;
+        feature = view->mapFtr();
+        for (auto it = view->items().cbegin(); it != view->items().cend(); ++it)
+            shown.insert(it.key(), {it.value()->state(), it.value()->showName()});
+    }
+
+    void restore()
+    {
+        if (!view || !feature)
+            return;
+        const bool reloaded = view->mapFtr() != feature;
+        if (reloaded)
+            view->showMapFtr(feature);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            MapWidgetItem *item = view->findItem(it.key());
+            if (!item)
+                continue;
+            const int state = it.value().first;
+            if (reloaded && (state == MapWidgetItem::StateRight || state == MapWidgetItem::StateWrong ||
+                             state == MapWidgetItem::StateFaded))
+                item->markAnswered(state);
+            item->setShowName(it.value().second);
+        }
+        view->refresh();
+    }
+
+private:
+    MapWidget *view;                          // not owned
+    tLevelMapFeature *feature = nullptr;      // not owned
+    QMap<tMapItem *, QPair<int, bool>> shown; // state, name shown
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+PrintDialog::PrintDialog(const QString &title, tApplication *app, QWidget *parent, const QString &name)
+    : QDialog(parent), app(app)
+{
+    setObjectName(name);
+    setModal(true);
+    if (parent)
+        setWindowModality(Qt::WindowModal);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+
+    // Widgets.
+    setWindowTitle(QCoreApplication::translate("PrintDialog", "Worksheets", "Caption"));
+    setWindowIcon(iconSet(app, 15));
+    cbQuestions = new QCheckBox(QCoreApplication::translate("PrintDialog", "Questions", "QCheckbox"), this);
+    cbQuestions->setObjectName(QStringLiteral("CbQuestions"));
+    cbQuestions->setChecked(true);
+    cbSolutions = new QCheckBox(QCoreApplication::translate("PrintDialog", "Solutions", "QCheckbox"), this);
+    cbSolutions->setObjectName(QStringLiteral("CbSolutions"));
+    cbSolutions->setChecked(true);
+    buttPrint = new QPushButton(QCoreApplication::translate("PrintDialog", "Print", "QPushButton"), this);
+    buttPrint->setObjectName(QStringLiteral("ButtPrint"));
+    buttPrint->setIcon(iconSet(app, 35));
+    buttPrint->setDefault(true);
+    buttCancel = new QPushButton(QCoreApplication::translate("QPushButton", "Cancel"), this);
+    buttCancel->setObjectName(QStringLiteral("ButtCancel"));
+    buttCancel->setIcon(iconSet(app, 1));
+    ftrLab = new QLabel(title, this);
+    ftrLab->setObjectName(QStringLiteral("FtrLab"));
+    ftrLab->setFrameStyle(QFrame::Box | QFrame::Raised);
+    ftrLab->setAlignment(Qt::AlignCenter);
+    ftrLab->setMargin(3);
+    ftrLab->setTextFormat(Qt::PlainText);
+
+    setHelpTexts(this, 25);
+    setHelpTexts(buttPrint, 26);
+    setHelpTexts(buttCancel, 27);
+    setHelpTexts(cbQuestions, 28);
+    setHelpTexts(cbSolutions, 29);
+    setHelpTexts(ftrLab, 30);
+
+    // Layout.
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(10, 10, 10, 10);
+    mainLayout->setSpacing(10);
+    mainLayout->addWidget(ftrLab);
+    questionsLayout = new QHBoxLayout();
+    questionsLayout->addWidget(cbQuestions);
+    questionsLayout->addStretch();
+    mainLayout->addLayout(questionsLayout);
+    solutionsLayout = new QHBoxLayout();
+    solutionsLayout->addWidget(cbSolutions);
+    solutionsLayout->addStretch();
+    mainLayout->addLayout(solutionsLayout);
+    buttLayout = new tHButtLayout(-1);
+    buttLayout->addWidget(buttPrint);
+    buttLayout->addWidget(buttCancel);
+    mainLayout->addLayout(buttLayout);
+
+    // Connections.
+    connect(cbQuestions, &QCheckBox::toggled, this, &PrintDialog::slotCbToggled);
+    connect(cbSolutions, &QCheckBox::toggled, this, &PrintDialog::slotCbToggled);
+    connect(buttPrint, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool PrintDialog::run()
+{
+    buttPrint->setEnabled(true);
+    slotCbToggled(true);
+    return exec() == QDialog::Accepted;
+}
+
+bool PrintDialog::printQuestions() const
+{
+    return cbQuestions->isChecked();
+}
+
+bool PrintDialog::printSolutions() const
+{
+    return cbSolutions->isChecked();
+}
+
+void PrintDialog::slotCbToggled(bool)
+{
+    buttPrint->setEnabled(cbQuestions->isChecked() || cbSolutions->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+
+tSheetPrinter::~tSheetPrinter() = default;
+
+tWorkSheetPrinter::tWorkSheetPrinter(MapWidget *mapWidget) : mapWidget(mapWidget)
+{
+}
+
+tSheetPrinter *tWorkSheetPrinter::setSheetPrinter(tSheetPrinter *printer)
+{
+    tSheetPrinter *before = sheetPrinterOverride;
+    sheetPrinterOverride = printer;
+    return before;
+}
+
+void tWorkSheetPrinter::printWorkSheets(tLevelMapFeature *feature)
+{
+    if (!mapWidget || !feature || jobRunning)
+        return;
+    jobRunning = true;
+    tViewSnapshot game(mapWidget);
+
+    mapWidget->showMapFtr(feature);
+    mapWidget->setPrintMode(true);
+    QPointer<PrintDialog> dialog =
+        new PrintDialog(sheetTitle(feature), mapWidget->app(), mapWidget, QStringLiteral("PrintDlg"));
+    const bool accepted = dialog->run();
+    const bool questions = dialog && dialog->printQuestions();
+    const bool solutions = dialog && dialog->printSolutions();
+    delete dialog;
+
+    if (accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (questions)
+            printSheet(feature, false);
+        if (solutions)
+            printSheet(feature, true);
+        QApplication::restoreOverrideCursor();
+    }
+    mapWidget->setPrintMode(false);
+    game.restore();
+    jobRunning = false;
+}
+
+void tWorkSheetPrinter::printSheet(tLevelMapFeature *feature, bool showNames)
+{
+    if (!mapWidget || !mapWidget->canvas() || !feature)
+        return;
+    mapWidget->setShowNames(showNames);
+
+    tSystemSheetPrinter systemPrinter;
+    tSheetPrinter *printer = sheetPrinterOverride ? sheetPrinterOverride : &systemPrinter;
+    const QSize mapSize(mapWidget->canvas()->width(), mapWidget->canvas()->height());
+    QPaintDevice *device = printer->beginSheet(mapWidget, mapSize);
+    if (!device)
+        return;
+    {
+        QPainter painter(device);
+        if (painter.isActive())
+            paintSheet(&painter, mapWidget, sheetTitle(feature));
+    }
+    printer->endSheet();
+}
+
+QString tWorkSheetPrinter::sheetTitle(const tLevelMapFeature *feature)
+{
+    if (!feature)
+        return QString();
+    return feature->mapName() + QLatin1String("-") + feature->featureName() + QLatin1String(" (") +
+           feature->levelName() + QLatin1String(")");
+}
+
+QString tWorkSheetPrinter::headingText(const QString &title, const QDate &date)
+{
+    const QString credit = QLatin1String("  ") + QChar(169) + QLatin1Char(' ') + webAddress(false) + QLatin1Char(' ');
+    return QLatin1String("<table cols=\"2\" width=\"100%\"> <tr><td align=\"left\"> <b>") + title.toHtmlEscaped() +
+           QLatin1String("</b> </td><td align=\"right\">") + QLatin1String("(printed: ") +
+           date.toString(Qt::TextDate) + QLatin1String(")") +
+           QLatin1String("</td></tr><tr><td></td><td align=\"right\">") + QLatin1String("<b>") +
+           appName().toHtmlEscaped() + credit.toHtmlEscaped() + QLatin1String("</b></td></tr></table>");
+}
+
+QRectF tWorkSheetPrinter::mapRect(const QRectF &page, const QSize &mapSize)
+{
+    const int pageWidth = int(page.width());
+    const int pageHeight = int(page.height());
+    const int width = mapSize.width();
+    const int height = mapSize.height();
+    if (width <= 0 || height <= 0)
+        return QRectF(page.topLeft(), QSizeF(0, 0));
+    const int x0 = (pageWidth - width) / 2;
+    const int y0 = (pageHeight - height) / 2;
+    if (x0 >= 0 && y0 >= headingSpace())
+        return QRectF(page.left() + x0, page.top() + y0, width, height);
+
+    // Larger than the page: scaled down, so that nothing of the map is cut.
+    const qreal room = qMax<qreal>(pageHeight - headingSpace(), 1);
+    const qreal scale = qMin<qreal>(1, qMin(qreal(qMax(pageWidth, 1)) / width, room / height));
+    const qreal w = width * scale;
+    const qreal h = height * scale;
+    return QRectF(page.left() + (pageWidth - w) / 2, page.top() + headingSpace() + (room - h) / 2, w, h);
+}
+
+void tWorkSheetPrinter::paintSheet(QPainter *painter, MapWidget *mapWidget, const QString &title)
+{
+    if (!painter || !mapWidget || !mapWidget->canvas())
+        return;
+    MapWidgetCanvas *canvas = mapWidget->canvas();
+    const QSize mapSize(canvas->width(), canvas->height());
+    const QRectF target = mapRect(QRectF(painter->window()), mapSize);
+    if (target.isEmpty())
+        return;
+
+    painter->save();
+    canvas->render(painter, target, QRectF(QPointF(0, 0), QSizeF(mapSize)), Qt::IgnoreAspectRatio);
+    painter->restore();
+
+    QTextDocument heading;
+    heading.setDefaultFont(QApplication::font());
+    heading.setHtml(headingText(title, QDate::currentDate()));
+    heading.setTextWidth(target.width());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = mapWidget->palette();
+    // The sheet is paper: a light text colour of a dark style would vanish.
+    if (context.palette.color(QPalette::Text).lightness() > 160)
+        context.palette.setColor(QPalette::Text, Qt::black);
+    painter->save();
+    painter->translate(target.left(), target.top() - headingSpace());
+    heading.documentLayout()->draw(painter, context);
+    painter->restore();
+}

@@ -1,0 +1,456 @@
+// Worksheets: the dialog that chooses the sheets, the job that prints them
+// through a recording printer (pages painted into images), what each sheet
+// shows, where the map goes on the page, and the map view after the job.
+#include "tests/testsupport.h"
+
+#include "app/Game.h"
+#include "app/GameControl.h"
+#include "app/MainWidget.h"
+#include "app/MapWidget.h"
+#include "app/MapWidgetItem.h"
+#include "app/PrintDialog.h"
+#include "app/application.h"
+#include "model/Level.h"
+#include "model/LevelManager.h"
+#include "model/Map.h"
+
+#include <QCheckBox>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// Paints every sheet into an image of a fixed page size; answers listed in
+// `cancel` (by sheet number, from 0) act as a cancelled print dialog.
+class tImagePrinter : public tSheetPrinter
+{
+public:
+    QSize page{794, 1123};
+    QList<int> cancel;
+    QList<QImage> sheets;
+    QList<bool> printModeAtSheet;    // whether the map view was in print mode
+    QList<int> namesShownAtSheet;    // items with their name shown
+    QList<int> numbersShownAtSheet;  // items with their number box shown
+    int asked = 0;
+    MapWidget *view = nullptr;
+
+    QPaintDevice *beginSheet(QWidget *, const QSize &) override
+    {
+        const int number = asked++;
+        if (view) {
+            int names = 0, numbers = 0;
+            bool printMode = true;
+            for (MapWidgetItem *item : view->items()) {
+                if (item->text() && item->text()->isVisible())
+                    ++names;
+                if (item->numLabel() && item->numLabel()->isVisible())
+                    ++numbers;
+                printMode = printMode && item->printMode();
+            }
+            namesShownAtSheet << names;
+            numbersShownAtSheet << numbers;
+            printModeAtSheet << printMode;
+        }
+        if (cancel.contains(number))
+            return nullptr;
+        image = QImage(page, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        return &image;
+    }
+    void endSheet() override { sheets << image; }
+
+private:
+    QImage image;
+};
+
+// Pixels that differ between two images inside a rectangle.
+int differing(const QImage &a, const QImage &b, const QRect &rect)
+{
+    int count = 0;
+    const QRect r = rect.intersected(a.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++count;
+    return count;
+}
+
+int nonWhite(const QImage &image, const QRect &rect)
+{
+    int count = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 200)
+                ++count;
+    return count;
+}
+
+// The map view hands the main window's worksheet requests to the job once it
+// offers printWorkSheets.
+template<class View, class = void>
+struct ViewPrints : std::false_type {
+};
+template<class View>
+struct ViewPrints<View, std::void_t<decltype(std::declval<View &>().printWorkSheets(
+                            static_cast<tLevelMapFeature *>(nullptr)))>> : std::true_type {
+};
+
+} // namespace
+
+class TestWorkSheets : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<tApplication> app;
+    MapWidget *view = nullptr;
+    tImagePrinter printer;
+
+    tLevelMapFeature *feature(const QString &level, int index) const
+    {
+        tLevel *l = app->levelManager()->findLevel(level);
+        int i = 0;
+        for (tLevelMap *map : l->mapList())
+            for (tLevelMapFeature *f : map->featureList())
+                if (i++ == index)
+                    return f;
+        return nullptr;
+    }
+    // Runs the job, doing `action` in the worksheet dialog.
+    void runJob(tLevelMapFeature *f, std::function<void(QWidget *)> action)
+    {
+        testsupport::onNextModal(action);
+        tWorkSheetPrinter(view).printWorkSheets(f);
+    }
+    static void choose(QWidget *dialog, bool questions, bool solutions)
+    {
+        dialog->findChild<QCheckBox *>("CbQuestions")->setChecked(questions);
+        dialog->findChild<QCheckBox *>("CbSolutions")->setChecked(solutions);
+    }
+    static void press(QWidget *dialog, const char *button)
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString userDb = testsupport::freshHome() + "/Zevuze.sq";
+        app = testsupport::startApplication(testsupport::fixtureDbPath(), userDb);
+        QVERIFY(app && app->mapWidget() && app->levelManager());
+        view = app->mapWidget();
+        QVERIFY(feature("0", 0));
+        printer.view = view;
+        tWorkSheetPrinter::setSheetPrinter(&printer);
+    }
+    void cleanupTestCase()
+    {
+        tWorkSheetPrinter::setSheetPrinter(nullptr);
+        app.reset();
+    }
+    void init()
+    {
+        printer = tImagePrinter();
+        printer.view = view;
+    }
+
+    void dialogWidgets()
+    {
+        PrintDialog dialog("Testland-Towns (Easy)", app.get(), view, "PrintDlg");
+        QCOMPARE(dialog.objectName(), QString("PrintDlg"));
+        QCOMPARE(dialog.windowTitle(), QString("Worksheets"));
+        auto *questions = dialog.findChild<QCheckBox *>("CbQuestions");
+        auto *solutions = dialog.findChild<QCheckBox *>("CbSolutions");
+        auto *print = dialog.findChild<QPushButton *>("ButtPrint");
+        auto *cancel = dialog.findChild<QPushButton *>("ButtCancel");
+        auto *label = dialog.findChild<QLabel *>("FtrLab");
+        QVERIFY(questions && solutions && print && cancel && label);
+        QCOMPARE(questions->text(), QString("Questions"));
+        QCOMPARE(solutions->text(), QString("Solutions"));
+        QCOMPARE(print->text(), QString("Print"));
+        QCOMPARE(cancel->text(), QString("Cancel"));
+        QCOMPARE(label->text(), QString("Testland-Towns (Easy)"));
+        QCOMPARE(questions->toolTip(), QString("Include questions sheet"));
+        QCOMPARE(solutions->toolTip(), QString("Include solutions sheet"));
+        QVERIFY(questions->isChecked() && solutions->isChecked());
+        QVERIFY(dialog.printQuestions() && dialog.printSolutions());
+    }
+
+    // Print is enabled exactly while a sheet is chosen.
+    void printButtonFollowsBoxes_data()
+    {
+        QTest::addColumn<bool>("questions");
+        QTest::addColumn<bool>("solutions");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("questions") << true << false;
+        QTest::newRow("solutions") << false << true;
+        QTest::newRow("none") << false << false;
+    }
+    void printButtonFollowsBoxes()
+    {
+        QFETCH(bool, questions);
+        QFETCH(bool, solutions);
+        PrintDialog dialog("T", app.get(), view, "PrintDlg");
+        choose(&dialog, questions, solutions);
+        QCOMPARE(dialog.findChild<QPushButton *>("ButtPrint")->isEnabled(), questions || solutions);
+        QCOMPARE(dialog.printQuestions(), questions);
+        QCOMPARE(dialog.printSolutions(), solutions);
+    }
+
+    void dialogFollowsLanguage()
+    {
+        testsupport::FakeTranslator translator;
+        translator.texts.insert("PrintDialog|Worksheets", "Arbeitsbl\u00e4tter");
+        translator.texts.insert("PrintDialog|Print", "Drucken");
+        translator.texts.insert("PrintDialog|Questions", "Fragen");
+        QCoreApplication::installTranslator(&translator);
+        PrintDialog dialog("T", app.get(), view, "PrintDlg");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Arbeitsbl\u00e4tter"));
+        QCOMPARE(dialog.findChild<QPushButton *>("ButtPrint")->text(), QString("Drucken"));
+        QCOMPARE(dialog.findChild<QCheckBox *>("CbQuestions")->text(), QString("Fragen"));
+    }
+
+    // The main window's worksheet slot (the New Game dialog's Worksheet
+    // button) runs the job on the map view.
+    void mainWindowSlotPrints()
+    {
+        if constexpr (ViewPrints<MapWidget>::value) {
+            QVERIFY(app->mainWidget());
+            testsupport::onNextModal([](QWidget *dialog) {
+                choose(dialog, false, true);
+                press(dialog, "ButtPrint");
+            });
+            app->mainWidget()->slotWorkSheets(feature("0", 1));
+            QCOMPARE(printer.sheets.size(), 1);
+            QCOMPARE(view->mapFtr(), feature("0", 1));
+        } else {
+            QSKIP("the map view does not offer printWorkSheets yet");
+        }
+    }
+
+    void sheetTitle()
+    {
+        tLevelMapFeature *f = feature("0", 0);
+        QCOMPARE(tWorkSheetPrinter::sheetTitle(f), f->mapName() + "-" + f->featureName() + " (" + f->levelName() + ")");
+        QCOMPARE(tWorkSheetPrinter::sheetTitle(nullptr), QString());
+        const QString heading = tWorkSheetPrinter::headingText("A&B", QDate(2024, 3, 5));
+        QVERIFY(heading.contains("<b>A&amp;B</b>"));
+        QVERIFY(heading.contains("(printed: Tue Mar 5 2024)"));
+        QVERIFY(heading.contains(appName() + "  " + QString(QChar(169)) + " " + webAddress(false) + " </b>"));
+    }
+
+    // The boxes choose the sheets: questions first, then solutions; the
+    // questions sheet hides every name, the solutions sheet shows them all,
+    // both show every number.
+    void boxesChooseSheets_data()
+    {
+        QTest::addColumn<bool>("questions");
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<QList<bool>>("namesOnSheets");
+        QTest::newRow("both") << true << true << QList<bool>{false, true};
+        QTest::newRow("questions") << true << false << QList<bool>{false};
+        QTest::newRow("solutions") << false << true << QList<bool>{true};
+    }
+    void boxesChooseSheets()
+    {
+        QFETCH(bool, questions);
+        QFETCH(bool, solutions);
+        QFETCH(QList<bool>, namesOnSheets);
+        tLevelMapFeature *f = feature("0", 0);
+        runJob(f, [&](QWidget *dialog) {
+            QCOMPARE(dialog->objectName(), QString("PrintDlg"));
+            QCOMPARE(dialog->findChild<QLabel *>("FtrLab")->text(), tWorkSheetPrinter::sheetTitle(f));
+            choose(dialog, questions, solutions);
+            press(dialog, "ButtPrint");
+        });
+        QCOMPARE(printer.sheets.size(), namesOnSheets.size());
+        QCOMPARE(view->mapFtr(), f);
+        int withButton = 0;
+        for (MapWidgetItem *item : view->items())
+            if (item->mapItem()->hasBtn() && item->isShown())
+                ++withButton;
+        QVERIFY(withButton > 0);
+        for (int i = 0; i < namesOnSheets.size(); ++i) {
+            QVERIFY(printer.printModeAtSheet[i]);
+            QCOMPARE(printer.numbersShownAtSheet[i], withButton);
+            if (namesOnSheets[i])
+                QVERIFY(printer.namesShownAtSheet[i] > 0);
+            else
+                QCOMPARE(printer.namesShownAtSheet[i], 0);
+        }
+        // Print mode ends with the job; the names stay as on the last sheet.
+        for (MapWidgetItem *item : view->items()) {
+            QVERIFY(!item->printMode());
+            QCOMPARE(item->showName(), namesOnSheets.last());
+        }
+        // No dialog is left behind.
+        QVERIFY(!view->findChild<PrintDialog *>());
+    }
+
+    // The pixels: the sheets differ exactly where the names are, the number
+    // boxes are painted at the items' places on both.
+    void sheetPixels()
+    {
+        tLevelMapFeature *f = feature("0", 0);
+        runJob(f, [](QWidget *dialog) { press(dialog, "ButtPrint"); });
+        QCOMPARE(printer.sheets.size(), 2);
+        const QImage &questions = printer.sheets[0];
+        const QImage &solutions = printer.sheets[1];
+        const QSize mapSize(view->canvas()->width(), view->canvas()->height());
+        const QRectF target = tWorkSheetPrinter::mapRect(QRectF(QPointF(0, 0), QSizeF(printer.page)), mapSize);
+        QCOMPARE(target.size(), QSizeF(mapSize)); // the fixture map fits the page
+        const QPoint origin = target.topLeft().toPoint();
+        int namesChecked = 0;
+        for (MapWidgetItem *item : view->items()) {
+            if (!item->isShown())
+                continue;
+            if (item->text() && !item->text()->text().isEmpty()) {
+                const QRect name = item->text()->sceneBoundingRect().toAlignedRect().translated(origin);
+                QVERIFY2(differing(questions, solutions, name) > 0, qPrintable(item->text()->text()));
+                ++namesChecked;
+            }
+            if (item->numLabel() && item->numLabel()->box()) {
+                const QRect box = item->numLabel()->box()->sceneBoundingRect().toAlignedRect().translated(origin);
+                QVERIFY(nonWhite(questions, box) > 0);
+                QVERIFY(nonWhite(solutions, box) > 0);
+            }
+        }
+        QVERIFY(namesChecked > 0);
+        // The heading stands above the map, the page around it stays blank.
+        const QRect heading(origin.x(), origin.y() - tWorkSheetPrinter::headingSpace(), mapSize.width(),
+                            tWorkSheetPrinter::headingSpace());
+        QVERIFY(nonWhite(questions, heading) > 0);
+        QCOMPARE(nonWhite(questions, QRect(0, 0, printer.page.width(), heading.top())), 0);
+        QCOMPARE(nonWhite(questions, QRect(0, int(target.bottom()) + 2, printer.page.width(), printer.page.height())), 0);
+    }
+
+    void cancelPrintsNothing()
+    {
+        tLevelMapFeature *f = feature("0", 0);
+        runJob(f, [](QWidget *dialog) { press(dialog, "ButtCancel"); });
+        QCOMPARE(printer.asked, 0);
+        QVERIFY(printer.sheets.isEmpty());
+        for (MapWidgetItem *item : view->items())
+            QVERIFY(!item->printMode());
+        QVERIFY(!view->findChild<PrintDialog *>());
+    }
+
+    // A cancelled system print dialog skips that sheet only.
+    void cancelledSheetIsSkipped()
+    {
+        printer.cancel = {0};
+        runJob(feature("0", 0), [](QWidget *dialog) { press(dialog, "ButtPrint"); });
+        QCOMPARE(printer.asked, 2);
+        QCOMPARE(printer.sheets.size(), 1);
+        QVERIFY(printer.namesShownAtSheet[1] > 0);
+    }
+
+    // A second job asked for while the worksheet dialog is open (the New Game
+    // dialog stays usable beside it) is ignored.
+    void secondJobIsIgnored()
+    {
+        tLevelMapFeature *f = feature("0", 0);
+        runJob(f, [this, f](QWidget *dialog) {
+            tWorkSheetPrinter(view).printWorkSheets(feature("0", 1));
+            QCOMPARE(QApplication::activeModalWidget(), dialog);
+            QCOMPARE(view->mapFtr(), f);
+            press(dialog, "ButtPrint");
+        });
+        QCOMPARE(printer.sheets.size(), 2);
+        for (MapWidgetItem *item : view->items())
+            QVERIFY(!item->printMode());
+    }
+
+    void nullFeatureDoesNothing()
+    {
+        tLevelMapFeature *before = view->mapFtr();
+        tWorkSheetPrinter(view).printWorkSheets(nullptr);
+        tWorkSheetPrinter(view).printSheet(nullptr, true);
+        tWorkSheetPrinter(nullptr).printWorkSheets(feature("0", 0));
+        QCOMPARE(printer.asked, 0);
+        QCOMPARE(view->mapFtr(), before);
+    }
+
+    // A map larger than the page is scaled down whole, below the heading.
+    void mapRectOnPage_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<QSize>("map");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("fits") << QSize(800, 1000) << QSize(300, 200) << QRectF(250, 400, 300, 200);
+        QTest::newRow("odd") << QSize(801, 1001) << QSize(300, 201) << QRectF(250, 400, 300, 201);
+        QTest::newRow("wide") << QSize(800, 1000) << QSize(1600, 800) << QRectF(0, 320, 800, 400);
+        QTest::newRow("tall") << QSize(800, 1000) << QSize(400, 1920) << QRectF(300, 40, 200, 960);
+        QTest::newRow("no room for heading") << QSize(800, 1000) << QSize(400, 960) << QRectF(200, 40, 400, 960);
+        QTest::newRow("empty") << QSize(800, 1000) << QSize(0, 0) << QRectF(0, 0, 0, 0);
+    }
+    void mapRectOnPage()
+    {
+        QFETCH(QSize, page);
+        QFETCH(QSize, map);
+        QFETCH(QRectF, expected);
+        QCOMPARE(tWorkSheetPrinter::mapRect(QRectF(QPointF(0, 0), QSizeF(page)), map), expected);
+    }
+
+    void largeMapIsNotCut()
+    {
+        printer.page = QSize(200, 150);
+        runJob(feature("0", 0), [](QWidget *dialog) {
+            choose(dialog, true, false);
+            press(dialog, "ButtPrint");
+        });
+        QCOMPARE(printer.sheets.size(), 1);
+        const QImage &sheet = printer.sheets[0];
+        // The map's picture reaches the page's sides but the scaled map ends
+        // inside the page.
+        const QRectF target = tWorkSheetPrinter::mapRect(QRectF(0, 0, 200, 150),
+                                                         QSize(view->canvas()->width(), view->canvas()->height()));
+        QVERIFY(target.width() <= 200 && target.bottom() <= 150 && target.top() >= 40);
+        QVERIFY(nonWhite(sheet, target.toAlignedRect()) > 0);
+    }
+
+    // A game in progress gets its map back as it was: the feature, the
+    // answered colours and the names.
+    void gameInProgressKeepsItsMap()
+    {
+        tLevelMapFeature *gameFeature = feature("0", 0);
+        tLevelMapFeature *other = feature("0", 1);
+        QVERIFY(other && other != gameFeature);
+        tGameControl *control = app->gameControl();
+        auto *game = new tGameSm(control, nullptr, gameFeature, 5);
+        view->setMapFtr(gameFeature);
+        control->startGame(game);
+        QVERIFY(view->expectedItem());
+        MapWidgetItem *answered = nullptr;
+        for (MapWidgetItem *item : view->items())
+            if (item->inLevel() && item->mapItem() != view->expectedItem()) {
+                answered = item;
+                break;
+            }
+        QVERIFY(answered);
+        tMapItem *answeredItem = answered->mapItem();
+        answered->markAnswered(MapWidgetItem::StateRight);
+
+        runJob(other, [](QWidget *dialog) { press(dialog, "ButtPrint"); });
+        QCOMPARE(printer.sheets.size(), 2);
+        QCOMPARE(view->mapFtr(), gameFeature);
+        for (MapWidgetItem *item : view->items()) {
+            const bool wasAnswered = item->mapItem() == answeredItem;
+            QCOMPARE(item->showName(), wasAnswered);
+            if (wasAnswered)
+                QCOMPARE(item->state(), int(MapWidgetItem::StateRight));
+        }
+
+        // The game's own feature: the solutions sheet does not reveal the names.
+        runJob(gameFeature, [](QWidget *dialog) { press(dialog, "ButtPrint"); });
+        for (MapWidgetItem *item : view->items())
+            QCOMPARE(item->showName(), item->mapItem() == answeredItem);
+    }
+};
+
+QUORVIA_TEST_MAIN(TestWorkSheets)
+#include "tst_worksheets.moc"
