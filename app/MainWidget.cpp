@@ -6,6 +6,10 @@
 #include "app/PickMapDialog.h"
 #include "app/ScoreWidget.h"
 #include "app/application.h"
+#include "dialogs/SettingsDialog.h"
+#include "dialogs/StatsDialog.h"
+#include "help/AboutDialog.h"
+#include "help/HelpWindow.h"
 #include "look/StyleManager.h"
 #include "model/Player.h"
 #include "services/IconManager.h"
@@ -24,39 +28,7 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimerEvent>
-#include <type_traits>
 #include <utility>
-
-#include "dialogs/SettingsDialog.h"
-#include "dialogs/StatsDialog.h"
-#include "help/AboutDialog.h"
-#include "help/HelpWindow.h"
-
-namespace {
-
-// Worksheet printing belongs to the map view; it is used once the map view
-// offers it.
-template<class View, class = void>
-struct CanPrintWorkSheets : std::false_type {
-};
-template<class View>
-struct CanPrintWorkSheets<View, std::void_t<decltype(std::declval<View &>().printWorkSheets(
-                                    static_cast<tLevelMapFeature *>(nullptr)))>> : std::true_type {
-};
-
-template<class View>
-void printWorkSheets(View *view, tLevelMapFeature *feature)
-{
-    if constexpr (CanPrintWorkSheets<View>::value) {
-        if (view)
-            view->printWorkSheets(feature);
-    } else {
-        Q_UNUSED(view);
-        Q_UNUSED(feature);
-    }
-}
-
-} // namespace
 
 ToolBar::ToolBar(QMainWindow *parent, const QString &name)
     : QToolBar(parent)
@@ -363,7 +335,8 @@ void MainWidget::slotFullScreen(bool on)
 
 void MainWidget::slotWorkSheets(tLevelMapFeature *feature)
 {
-    printWorkSheets(mapWidget_, feature);
+    if (mapWidget_)
+        mapWidget_->printWorkSheets(feature);
 }
 
 void MainWidget::slotSetStyle(const QString &name)

@@ -1,4 +1,5 @@
 #include "app/MapWidget.h"
+#include "app/PrintDialog.h"
 
 #include "app/GameControl.h"
 #include "app/MainWidget.h"
@@ -480,4 +481,14 @@ void MapWidget::keyPressEvent(QKeyEvent *event)
     }
     // Not accepted: the main window sees every key too.
     QWidget::keyPressEvent(event);
+}
+
+void MapWidget::printWorkSheets(tLevelMapFeature *feature)
+{
+    tWorkSheetPrinter(this).printWorkSheets(feature);
+}
+
+void MapWidget::printSheet(tLevelMapFeature *feature, bool showNames)
+{
+    tWorkSheetPrinter(this).printSheet(feature, showNames);
 }

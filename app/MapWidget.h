@@ -95,6 +95,11 @@ public:
     void setShowNames(bool on);
     void setPrintMode(bool on);
     void setHideNonLev(bool on);
+    // Worksheets of the feature: the sheets chosen in the worksheet dialog,
+    // each through the system print dialog.
+    void printWorkSheets(tLevelMapFeature *feature);
+    // One sheet of the feature, with or without the names.
+    void printSheet(tLevelMapFeature *feature, bool showNames);
     bool hideNonLev() const { return hideNonLev_; }
     bool useButtAnimation() const { return useButtAnimation_; }
     // The item marked red by the last wrong answer; null when none.

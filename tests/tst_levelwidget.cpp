@@ -471,8 +471,15 @@ void LevelWidgetTest::editLevelsSelectsReturnedLevel()
     QCOMPARE(widget.currentLevel(), w.level("1"));
     LevelWidget::setEditLevelsHook(nullptr);
 
-    // No main window: the worksheet button does nothing.
+    // The worksheet button opens the worksheet dialog of the chosen feature.
+    QString opened;
+    testsupport::onNextModal([&opened](QWidget *dialog) {
+        opened = dialog->objectName();
+        if (auto *cancel = dialog->findChild<QPushButton *>("ButtCancel"))
+            cancel->click();
+    });
     widget.findChild<QPushButton *>("WorkSheetsButt")->click();
+    QCOMPARE(opened, QString("PrintDlg"));
 }
 
 void LevelWidgetTest::languageChange()
