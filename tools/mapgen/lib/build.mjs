@@ -179,7 +179,7 @@ export class MapBuild {
         return L.join('\n') + '\n';
     }
 
-    // Items of one category from its specification; names: {en, ...} with
+    // Items of one category from its map description; names: {en, ...} with
     // undefined for a language that has no name (recorded as a fallback).
     addCategory(cat) {
         (this.categoryList = this.categoryList || []).push(cat);
