@@ -509,21 +509,15 @@ void LevelEditorWidget::addSavedLevel(tLevel *level, const QStringList &offered,
 void LevelEditorWidget::slotSaveAs()
 {
     setModified(false);
-    if (!canAddCustomLevel())
-        return;
-    const QStringList offered = levelManager()->customLevelNames();
-    const QString name = askLevelName();
-    if (name.isEmpty())
-        return;
-    tLevel *level = nullptr;
-    {
-        WaitCursor wait;
-        level = lv->saveAs(name);
-    }
-    addSavedLevel(level, offered, name);
+    makeNamedLevel([this](const QString &name) { return lv->saveAs(name); });
 }
 
 void LevelEditorWidget::slotNew()
+{
+    makeNamedLevel([this](const QString &name) { return lv->newLevel(name); });
+}
+
+void LevelEditorWidget::makeNamedLevel(const std::function<tLevel *(const QString &)> &make)
 {
     if (!canAddCustomLevel())
         return;
@@ -534,7 +528,7 @@ void LevelEditorWidget::slotNew()
     tLevel *level = nullptr;
     {
         WaitCursor wait;
-        level = lv->newLevel(name);
+        level = make(name);
     }
     addSavedLevel(level, offered, name);
 }

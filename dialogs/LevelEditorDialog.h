@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTreeWidgetItem>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 class QFrame;
@@ -128,6 +129,8 @@ private:
     // Asks a name for Save As and New; a null string when cancelled.
     QString askLevelName();
     void addSavedLevel(tLevel *level, const QStringList &offered, const QString &name);
+    // Save As and New: asks for a name, makes the level with it, lists it.
+    void makeNamedLevel(const std::function<tLevel *(const QString &)> &make);
 
     tApplication *app; // not owned
     LevelEditorLv *lv = nullptr;

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QHash>
 #include <QtTest>
+#include "storage/FileXs.h"
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,29 @@ public:
 void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 // Clicks the button with this object name in the next modal dialog.
 void clickInNextModal(const QString &buttonObjectName, int timeoutMs = 5000);
+
+// A file access that serves nothing: every read is empty, every write is
+// dropped. Tests derive from it and override what they serve.
+class EmptyFileXs : public tFileXs
+{
+public:
+    EmptyFileXs() : tFileXs(nullptr) {}
+    QStringList mapFileNames() override { return {}; }
+    QSoundEffect *loadSound(const QString &) override { return nullptr; }
+    QString loadMapText(const QString &) override { return {}; }
+    QByteArray loadLangData(const QString &) override { return {}; }
+    QPixmap loadMapPixmap(const QString &) override { return {}; }
+    QPixmap loadIconPixmap(const QString &) override { return {}; }
+    QPixmap loadStylePixmap(const QString &) override { return {}; }
+    QImage loadDocImage(const QString &) override { return {}; }
+    QString loadDocText(const QString &) override { return {}; }
+    QString loadMiscText(const QString &) override { return {}; }
+    QImage loadStyleImage(const QString &) override { return {}; }
+    void saveCustomLevelsText(const QString &) override {}
+    QString loadCustomLevelsText() override { return {}; }
+    void saveSettingsText(const QString &) override {}
+    QString loadSettingsText() override { return {}; }
+};
 
 // Translates the texts it holds ("context|source" -> translation), as an
 // installed language would.

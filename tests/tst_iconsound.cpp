@@ -21,10 +21,10 @@ namespace {
 
 // A file access serving plain coloured squares as icons (none for the names
 // in `missing`) and sound objects without a file (none for `noSounds`).
-class FakeFileXs : public tFileXs
+class FakeFileXs : public testsupport::EmptyFileXs
 {
 public:
-    FakeFileXs() : tFileXs(nullptr) {}
+    FakeFileXs() = default;
 
     QStringList missing;
     QStringList noSounds;
@@ -52,20 +52,6 @@ public:
         soundsAsked << fileName;
         return noSounds.contains(fileName) ? nullptr : new QSoundEffect;
     }
-
-    QStringList mapFileNames() override { return {}; }
-    QString loadMapText(const QString &) override { return {}; }
-    QByteArray loadLangData(const QString &) override { return {}; }
-    QPixmap loadMapPixmap(const QString &) override { return {}; }
-    QPixmap loadStylePixmap(const QString &) override { return {}; }
-    QImage loadDocImage(const QString &) override { return {}; }
-    QString loadDocText(const QString &) override { return {}; }
-    QString loadMiscText(const QString &) override { return {}; }
-    QImage loadStyleImage(const QString &) override { return {}; }
-    void saveCustomLevelsText(const QString &) override {}
-    QString loadCustomLevelsText() override { return {}; }
-    void saveSettingsText(const QString &) override {}
-    QString loadSettingsText() override { return {}; }
 };
 
 // Plays recorded by the test hook: (number, started) in order.

@@ -29,11 +29,11 @@ namespace {
 
 // A file access that serves the translation files of another one, except
 // for the files made missing or replaced, and records what was asked.
-class FakeFileXs : public tFileXs
+class FakeFileXs : public testsupport::EmptyFileXs
 {
 public:
     explicit FakeFileXs(tFileXs *real = nullptr)
-        : tFileXs(nullptr), real(real) {}
+        : real(real) {}
 
     QStringList asked;
     QSet<QString> missing;
@@ -51,21 +51,6 @@ public:
             return replaced.value(fileName);
         return real ? real->loadLangData(fileName) : QByteArray();
     }
-
-    QStringList mapFileNames() override { return {}; }
-    QSoundEffect *loadSound(const QString &) override { return nullptr; }
-    QString loadMapText(const QString &) override { return {}; }
-    QPixmap loadMapPixmap(const QString &) override { return {}; }
-    QPixmap loadIconPixmap(const QString &) override { return {}; }
-    QPixmap loadStylePixmap(const QString &) override { return {}; }
-    QImage loadDocImage(const QString &) override { return {}; }
-    QString loadDocText(const QString &) override { return {}; }
-    QString loadMiscText(const QString &) override { return {}; }
-    QImage loadStyleImage(const QString &) override { return {}; }
-    void saveCustomLevelsText(const QString &) override {}
-    QString loadCustomLevelsText() override { return {}; }
-    void saveSettingsText(const QString &) override {}
-    QString loadSettingsText() override { return {}; }
 
 private:
     tFileXs *real;
