@@ -28,7 +28,6 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimerEvent>
-#include <utility>
 
 ToolBar::ToolBar(QMainWindow *parent, const QString &name)
     : QToolBar(parent)
