@@ -83,7 +83,7 @@ void MainWidget::createChildren()
     }
 
     settingsDialog = new SettingsDialog(app_, this, "SettingsDlg", false);
-    helpWindow = new HelpWindow(app_, nullptr, "HelpWin");
+    // The help window is built when it is first opened (slotHelp).
 }
 
 QAction *MainWidget::makeAction(const char *name, int icon, QToolBar *toolBar)
@@ -282,7 +282,7 @@ void MainWidget::slotSettings()
 void MainWidget::slotHelp()
 {
     if (!helpWindow)
-        return;
+        helpWindow = new HelpWindow(app_, nullptr, "HelpWin");
     helpWindow->show();
     helpWindow->raise();
 }

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <utility>
 
 namespace {
 enum { SoundRight = 1, SoundWrong = 2 };
@@ -152,8 +153,15 @@ void MapWidget::showMessage(const QString &text)
 
 void MapWidget::clearItems()
 {
-    const QMap<tMapItem *, MapWidgetItem *> old = items_;
-    items_.clear();
+    const QMap<tMapItem *, MapWidgetItem *> old = std::exchange(items_, {});
+    if (old.isEmpty())
+        return;
+    // The canvas holds nothing but the items' parts: the scene drops them all
+    // at once (one index reset instead of one removal per part), then the
+    // items go without parts.
+    for (MapWidgetItem *item : old)
+        item->releaseParts();
+    canvas_->clear();
     qDeleteAll(old);
 }
 
@@ -253,7 +261,8 @@ void MapWidget::slotButtActivated(MapWidgetItem *item)
         }
         flashItem_ = right;
     }
-    refresh();
+    // Only the squares and labels that changed repaint: each part marks its
+    // own area (a full refresh would walk and repaint the whole map).
     // Last: the answer may end the game and start another, which replaces
     // every item of this view.
     control->answer(clicked, 0);

@@ -145,6 +145,12 @@ MapWidgetNumLabel::MapWidgetNumLabel(MapWidgetItem *item, QGraphicsScene *scene)
     scene->addItem(text_);
 }
 
+void MapWidgetNumLabel::releaseParts()
+{
+    text_ = nullptr;
+    box_ = nullptr;
+}
+
 MapWidgetNumLabel::~MapWidgetNumLabel()
 {
     delete text_;
@@ -208,6 +214,18 @@ MapWidgetItem::~MapWidgetItem()
     qDeleteAll(textPtrLines_);
     delete rect_;
     delete numLabel_;
+}
+
+void MapWidgetItem::releaseParts()
+{
+    text_ = nullptr;
+    marker_ = nullptr;
+    arrow_ = nullptr;
+    ptrLines_.clear();
+    textPtrLines_.clear();
+    rect_ = nullptr;
+    if (numLabel_)
+        numLabel_->releaseParts();
 }
 
 QGraphicsScene *MapWidgetItem::scene() const
@@ -333,12 +351,11 @@ void MapWidgetItem::timerEvent(QTimerEvent *event)
 
 void MapWidgetItem::flashTick()
 {
+    // Changing the square's rectangle repaints its old and new area only.
     if (!enlarged)
         enlargeRect();
     else
         resetRectSize();
-    if (mapWidget_)
-        mapWidget_->refresh();
 }
 
 void MapWidgetItem::setShowName(bool on)

@@ -72,6 +72,9 @@ public:
     MapWidgetNumLabel &operator=(const MapWidgetNumLabel &) = delete;
 
     void setLevelStyle(bool inLevel);
+    // Forgets the text and the box without deleting them (their scene is
+    // cleared at once).
+    void releaseParts();
     // Text and box together.
     void setVisible(bool visible);
     bool isVisible() const;
@@ -119,6 +122,9 @@ public:
     void setPrintMode(bool on);
     void updateDisplay();
     void updateText();
+    // Forgets every canvas part without deleting it, when the map view
+    // clears its whole canvas at once; the item then has no parts.
+    void releaseParts();
     QColor stateColour() const;
     QColor lineColour(bool inLevel) const;
     int buttX() const;

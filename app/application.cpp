@@ -5,6 +5,7 @@
 #include "app/MainWidget.h"
 #include "app/MapScale.h"
 #include "app/SettingsFile.h"
+#include "app/StartupTrace.h"
 #include "dialogs/LevelEditorDialog.h"
 #include "look/StyleManager.h"
 #include "model/LevelManager.h"
@@ -18,6 +19,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSplashScreen>
@@ -44,6 +48,43 @@ QString webAddress(bool withScheme)
 }
 
 namespace {
+// Ends a local event loop when its window is exposed.
+class tExposeWatcher : public QObject
+{
+public:
+    tExposeWatcher(QWindow *window, QEventLoop *loop)
+        : window(window), loop(loop)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Expose && window->isExposed())
+            loop->quit();
+        return false;
+    }
+
+private:
+    QWindow *window;
+    QEventLoop *loop;
+};
+
+// Runs the events (no user input) until the window is on the screen, at
+// most a second, as long as the toolkit's own splash screen waits for a
+// main window. The exposure paints the window.
+void waitUntilExposed(QWidget *widget)
+{
+    QWindow *window = widget ? widget->windowHandle() : nullptr;
+    if (!window || window->isExposed() || !widget->isVisible())
+        return;
+    QEventLoop loop;
+    tExposeWatcher watcher(window, &loop);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void desktopOpener(const QString &url)
 {
     QDesktopServices::openUrl(QUrl(url));
@@ -96,33 +137,47 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     if (!app)
         return;
 
+    startupTrace::watchFirstPaints();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     makeFileXs(dataDbPath, userDbPath);
+    startupTrace::mark("file access");
     languageManager_ = new tLanguageManager(this);
+    startupTrace::mark("languages");
     iconManager_ = new tIconManager(this);
+    startupTrace::mark("icons");
     playerManager_ = new tPlayerManager(this);
     styleManager_ = new tStyleManager(this);
     levelManager_ = new tLevelManager(this);
     mapManager_ = new tMapManager(this);
     mapScale_ = new tMapScale(this);
     gameControl_ = new tGameControl(this);
+    startupTrace::mark("players, styles, level and map managers, scale, game control");
     soundManager_ = new tSoundManager(this);
+    startupTrace::mark("sounds");
     // On a first run this asks for the language, before any window exists.
     settings = new tSettingsFile(this);
     settings->loadLanguage();
+    startupTrace::mark("settings language");
     mainWidget_ = new MainWidget(this, nullptr, QStringLiteral("MainWidg"), Qt::Window);
     // The New Game dialog's Edit Levels button runs the Level Editor.
     LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
+    startupTrace::mark("main window built");
 
     splash = new QSplashScreen(fileXs_ ? fileXs_->splashPixmap() : QPixmap());
     splash->show();
+    startupTrace::mark("splash shown");
 
     readMaps();
 
     // Qt 6 has no main-widget setting: the main window ends the event loop
     // itself when it is closed.
     mainWidget_->showMaximized();
-    splash->finish(mainWidget_);
+    startupTrace::mark("main window shown");
+    // The splash was on the screen while the maps were read; waiting here
+    // for the main window's first exposure (QSplashScreen::finish) would
+    // only hold back the New Game dialog, whose loop shows both windows.
+    splash->close();
+    startupTrace::mark("splash closed");
     QGuiApplication::restoreOverrideCursor();
     // The New Game dialog runs before the event loop starts.
     mainWidget_->slotShowMapDlg();
@@ -137,14 +192,17 @@ void tApplication::makeFileXs(const QString &dataDbPath, const QString &userDbPa
 void tApplication::readMaps()
 {
     splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));
+    startupTrace::mark("splash on the screen");
     mapManager_->clear();
     showMessage(QCoreApplication::translate("Splash Screen", "Reading maps", "Splash Screen at startup"));
     mapManager_->readMaps();
     levelManager_->makeStdLevelsCumulative();
     levelManager_->readCustomLevels();
+    startupTrace::mark("maps read");
     showMessage(QCoreApplication::translate("Splash Screen", "Finshed reading maps", "Splash Screen at startup"));
     settings->load();
     soundManager_->play(0);
+    startupTrace::mark("settings applied");
 }
 
 tApplication::~tApplication()
@@ -200,4 +258,8 @@ void tApplication::splashMessage(const QString &text)
         return;
     splash->show();
     splash->showMessage(text + QStringLiteral("...."), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+    // A window paints only once the window system has put it on the screen;
+    // the work that follows the message runs without events, so the splash
+    // would otherwise stay blank until the end of start-up.
+    waitUntilExposed(splash);
 }

@@ -1,3 +1,4 @@
+#include "app/StartupTrace.h"
 #include "app/application.h"
 #include "storage/FileXsDb.h"
 
@@ -51,6 +52,7 @@ bool hasRemovalOption(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    startupTrace::mark("main");
     if (hasRemovalOption(argc, argv)) {
         // No window and no display: a core application only, so that the
         // application folder is known for the fallback case.
@@ -60,6 +62,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication qapp(argc, argv);
+    startupTrace::mark("QApplication");
     watchTerminate(&qapp);
     {
         tApplication application(&qapp);

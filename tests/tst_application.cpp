@@ -2,16 +2,21 @@
 // the program's command line, run as a real process.
 #include "tests/testsupport.h"
 
+#include "app/MainWidget.h"
 #include "app/application.h"
+#include "help/HelpWindow.h"
 #include "model/LevelManager.h"
 #include "model/MapManager.h"
+#include "services/LanguageManager.h"
 #include "storage/FileXsDb.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -65,6 +70,44 @@ Run runProgram(const QString &home, const QStringList &args)
     return run;
 }
 
+// Records every paint of a splash screen: its message and how many maps the
+// application object had read by then (-1: no application object yet).
+class SplashPaints : public QObject
+{
+public:
+    struct Paint {
+        QString message;
+        int maps;
+    };
+    QList<Paint> paints;
+
+    SplashPaints() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *splash = qobject_cast<QSplashScreen *>(watched);
+        if (!splash || event->type() != QEvent::Paint)
+            return false;
+        int maps = -1;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *main = qobject_cast<MainWidget *>(w))
+                if (main->app() && main->app()->mapManager())
+                    maps = int(main->app()->mapManager()->maps().size());
+        paints << Paint{splash->message(), maps};
+        return false;
+    }
+};
+
+QList<QWidget *> topLevelsNamed(const QString &name)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            found << w;
+    return found;
+}
+
 QString storedText(const QString &userDb, bool settings)
 {
     tFileXsDb store(nullptr, testsupport::dataDbPath(), userDb);
@@ -80,6 +123,8 @@ private slots:
     void constants();
     void nullApplicationCreatesNothing();
     void startsOverGivenDatabasesAndShutsDown();
+    void splashPaintsBeforeTheMapsAreRead();
+    void helpWindowIsBuiltWhenFirstOpened();
     void openUrlAcceptsOnlyWebFtpAndMail_data();
     void openUrlAcceptsOnlyWebFtpAndMail();
     void ordinaryRunCreatesUserData();
@@ -146,6 +191,78 @@ void ApplicationTest::startsOverGivenDatabasesAndShutsDown()
         QVERIFY(again.mapManager());
     }
     QVERIFY(!dismisser.dismissedOneWith("CbLangMan"));
+}
+
+void ApplicationTest::splashPaintsBeforeTheMapsAreRead()
+{
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    SplashPaints splash;
+    {
+        testsupport::ModalDismisser dismisser;
+        // The game's data: the fixture has no splash picture.
+        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::dataDbPath(), userDb);
+        QVERIFY(!application.mapManager()->maps().isEmpty());
+        // The New Game dialog is the one dialog of the start-up.
+        QCOMPARE(dismisser.dismissedNames(), QStringList{"MapDlg"});
+        // Closed at the end of start-up, not left waiting for the main window.
+        int splashes = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QSplashScreen *>(w)) {
+                ++splashes;
+                QVERIFY(!w->isVisible());
+            }
+        QCOMPARE(splashes, 1);
+    }
+    // Seen while the maps are read: first painted with its one message
+    // before any map exists. (Here the window is exposed as soon as it is
+    // shown; under a window manager the start-up benchmark's time stamps
+    // show the same order.)
+    int beforeMaps = 0;
+    for (const SplashPaints::Paint &paint : std::as_const(splash.paints)) {
+        QVERIFY2(paint.message.isEmpty() || paint.message == "Creating Maps....", qPrintable(paint.message));
+        if (paint.message == "Creating Maps...." && paint.maps == 0)
+            ++beforeMaps;
+    }
+    QVERIFY(beforeMaps > 0);
+}
+
+void ApplicationTest::helpWindowIsBuiltWhenFirstOpened()
+{
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    QPointer<HelpWindow> help;
+    {
+        std::unique_ptr<tApplication> application = testsupport::startApplication(testsupport::dataDbPath(), userDb);
+        QVERIFY(application && application->mainWidget());
+        QVERIFY(topLevelsNamed("HelpWin").isEmpty());
+
+        QAction *helpAction = application->mainWidget()->findChild<QAction *>("ActHelp");
+        QVERIFY(helpAction);
+        helpAction->trigger();
+        QCOMPARE(topLevelsNamed("HelpWin").size(), 1);
+        help = qobject_cast<HelpWindow *>(topLevelsNamed("HelpWin").first());
+        QVERIFY(help);
+        // No parent: the main window's window-modal dialogs do not block it.
+        QVERIFY(!help->parent());
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->browser()->source().fileName(), HelpWindow::homePage());
+        help->close();
+        helpAction->trigger(); // the same window again
+        QCOMPARE(topLevelsNamed("HelpWin").size(), 1);
+        QVERIFY(help->isVisible());
+
+        // A language switch reaches the window built on demand.
+        tLanguageManager *languages = application->languageManager();
+        languages->setLanguage(languages->findLanguageByCode("de"));
+        QCOMPARE(help->findChild<QAction *>("ActHome")->text(), QString("Startseite"));
+        QCOMPARE(help->browser()->documentTitle(), QString("Quorvia Spielanleitung"));
+        languages->setLanguage(languages->findLanguageByCode("en"));
+    }
+    // The main window deleted it.
+    QVERIFY(help.isNull());
 }
 
 void ApplicationTest::openUrlAcceptsOnlyWebFtpAndMail_data()

@@ -68,10 +68,13 @@ private slots:
         const QString userDb = testsupport::freshHome() + QStringLiteral("/User.sq");
         app = testsupport::startApplication(testsupport::dataDbPath(), userDb);
         QVERIFY(app && app->mainWidget());
+        // The main window builds the help window when Help is first used.
+        app->mainWidget()->findChild<QAction *>(QStringLiteral("ActHelp"))->trigger();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("HelpWin"))
                 help = qobject_cast<HelpWindow *>(w);
         QVERIFY(help);
+        help->hide();
         previousOpener = setUrlOpener(recordUrl);
     }
 

@@ -18,6 +18,9 @@
 #include "storage/FileXs.h"
 
 #include <QDialog>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <memory>
@@ -44,6 +47,51 @@ const char *const missingPictureDoc = R"(<PelqML version="1.0">
  </Level></Levels>
 </Feature></Features>
 </PelqML>)";
+
+// Collects the regions that a widget paints.
+class PaintRegions : public QObject
+{
+public:
+    explicit PaintRegions(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    QRegion region;
+    int count = 0;
+    void reset()
+    {
+        region = QRegion();
+        count = 0;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent *>(event)->region();
+            ++count;
+        }
+        return false;
+    }
+};
+
+// The canvas parts of an item.
+QList<QGraphicsItem *> partsOf(const MapWidgetItem *item)
+{
+    QList<QGraphicsItem *> parts;
+    for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(item->text()), static_cast<QGraphicsItem *>(item->marker()),
+                                static_cast<QGraphicsItem *>(item->arrow()), static_cast<QGraphicsItem *>(item->rect())})
+        if (part)
+            parts << part;
+    for (QGraphicsLineItem *line : item->ptrLines())
+        parts << line;
+    for (QGraphicsLineItem *line : item->textPtrLines())
+        parts << line;
+    if (item->numLabel() && item->numLabel()->box())
+        parts << item->numLabel()->box() << item->numLabel()->text();
+    return parts;
+}
 
 QList<tLevelMapFeature *> allFeatures(const tLevel *level)
 {
@@ -97,6 +145,15 @@ class TestMapView : public QObject
         QTest::mouseClick(view->canvasView()->viewport(), Qt::LeftButton, Qt::NoModifier, viewportPoint);
     }
     void press(const MapWidgetItem *item) { press(viewportPos(item)); }
+    // Where the item's parts lie on the viewport, with room for a flashing
+    // square's growth and the view's own margin.
+    QRegion areaOf(const MapWidgetItem *item) const
+    {
+        QRegion area;
+        for (QGraphicsItem *part : partsOf(item))
+            area += view->canvasView()->mapFromScene(part->sceneBoundingRect()).boundingRect().adjusted(-6, -6, 6, 6);
+        return area;
+    }
     QColor shownColour(const QPoint &viewportPoint) const
     {
         return QColor(view->canvasView()->viewport()->grab().toImage().pixel(viewportPoint));
@@ -553,6 +610,67 @@ private slots:
         press(otherThanQuestion());
         view->setShowNames(true);
         view->canvasView()->viewport()->grab().save(qEnvironmentVariable("MAPVIEW_SNAPSHOT"));
+    }
+
+    // A press and a flash tick repaint only the squares and labels that
+    // changed, not the whole map.
+    void repaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<bool>("rightAnswer");
+        QTest::newRow("right answer") << true;
+        QTest::newRow("wrong answer, then flash ticks") << false;
+    }
+    void repaintsOnlyWhatChanged()
+    {
+        QFETCH(bool, rightAnswer);
+        startGame(towns("1"), 3);
+        MapWidgetItem *right = shown(control->currentQuestion());
+        MapWidgetItem *pressed = rightAnswer ? right : otherThanQuestion();
+        QVERIFY(right && pressed);
+        QTest::qWait(30); // the map's first paint
+        PaintRegions painted(view->canvasView()->viewport());
+        press(pressed);
+        QTRY_VERIFY(painted.count > 0);
+        QTest::qWait(30);
+        const QRegion changed = areaOf(right);
+        QVERIFY2((painted.region - changed).isEmpty(),
+                 qPrintable(QString("painted %1 rectangles around %2 x %3, beyond the answered item")
+                                .arg(painted.region.rectCount())
+                                .arg(painted.region.boundingRect().width())
+                                .arg(painted.region.boundingRect().height())));
+        if (rightAnswer)
+            return;
+        QVERIFY(right->isFlashing());
+        for (int tick = 0; tick < 2; ++tick) {
+            painted.reset();
+            right->flashTick();
+            QTRY_VERIFY(painted.count > 0);
+            const QRegion square = view->canvasView()
+                                       ->mapFromScene(right->normalRect().adjusted(-2, -2, 2, 2))
+                                       .boundingRect()
+                                       .adjusted(-4, -4, 4, 4);
+            QVERIFY((painted.region - square).isEmpty());
+        }
+    }
+
+    // Showing another feature leaves exactly the new items' parts on the
+    // canvas (the old ones go at once, a flashing one too); null leaves none.
+    void canvasHoldsOnlyTheShownItems()
+    {
+        startGame(towns("1"), 3);
+        press(otherThanQuestion());
+        QVERIFY(view->flashItem() && view->flashItem()->isFlashing());
+        for (tLevelMapFeature *f : {feature("0", "ISL", "PORT", "POL"), towns(), towns("1")}) {
+            QVERIFY(f);
+            view->setMapFtr(f);
+            int parts = 0;
+            for (MapWidgetItem *item : view->items())
+                parts += int(partsOf(item).size());
+            QVERIFY(parts > 0);
+            QCOMPARE(view->canvas()->items().size(), parts);
+        }
+        view->setMapFtr(nullptr);
+        QVERIFY(view->canvas()->items().isEmpty());
     }
 
     void squareSizeOption()
