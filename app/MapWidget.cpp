@@ -161,6 +161,9 @@ void MapWidget::clearItems()
     // items go without parts.
     for (MapWidgetItem *item : old)
         item->releaseParts();
+    // The whole canvas repaints anyway: with that pending, the scene keeps
+    // no per-part dirty areas while it deletes the parts.
+    canvas_->update();
     canvas_->clear();
     qDeleteAll(old);
 }
