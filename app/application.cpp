@@ -19,13 +19,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWindow>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #ifndef QUORVIA_WEB_ADDRESS
 #define QUORVIA_WEB_ADDRESS "quorvia.example.org"
