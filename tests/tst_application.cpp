@@ -206,7 +206,7 @@ void ApplicationTest::splashPaintsBeforeTheMapsAreRead()
         QVERIFY(!application.mapManager()->maps().isEmpty());
         // The New Game dialog is the one dialog of the start-up.
         QCOMPARE(dismisser.dismissedNames(), QStringList{"MapDlg"});
-        // Closed at the end of start-up, not left waiting for the main window.
+        // Hidden again once the main window is shown.
         int splashes = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QSplashScreen *>(w)) {
