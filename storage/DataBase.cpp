@@ -630,11 +630,10 @@ bool tDataBase::exportTable(const QString &tableName, const QString &targetFolde
             continue;
         }
         const QString target = QDir::cleanPath(targetFolder + QLatin1Char('/') + relative);
-        if (isBinaryFile(name))
-            writeBinaryFile(target, encodedTextToBytes(storedText(query.value(3))));
-        else
-            writeTextFile(target, decodeText(storedText(query.value(2))));
-        if (!QFileInfo(target).isFile())
+        const bool written = isBinaryFile(name)
+            ? writeBinaryFile(target, encodedTextToBytes(storedText(query.value(3))))
+            : writeTextFile(target, decodeText(storedText(query.value(2))));
+        if (!written)
             ++failures;
     }
     return true;
