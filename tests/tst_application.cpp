@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "model/LevelManager.h"
 #include "model/MapManager.h"
+#include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
 
 #include <QDir>
@@ -37,14 +38,14 @@ struct Run {
     QByteArray out;
     QByteArray err;
 };
-Run runProgram(const QString &home, const QStringList &args)
+Run runProgram(const QString &home, const QStringList &args, const QString &program = programPath())
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
-    p.start(programPath(), args);
+    p.start(program, args);
     Run run;
     // An ordinary run waits in its New Game dialog once it is up; SIGTERM
     // then ends it the ordinary way.
@@ -142,6 +143,7 @@ private slots:
     void userDatabaseProblemsAtStart();
     void unsavedDocumentsAtExit_data();
     void unsavedDocumentsAtExit();
+    void brokenSoundDoesNotHoldUpTheEnd();
 };
 
 void ApplicationTest::constants()
@@ -374,6 +376,29 @@ void ApplicationTest::unsavedDocumentsAtExit()
         QVERIFY(recorder.containing("could not be saved").first().contains(userDb));
     // The copy saved before is intact.
     QCOMPARE(storedText(userDb, true), before);
+}
+
+void ApplicationTest::brokenSoundDoesNotHoldUpTheEnd()
+{
+    // The program beside a copy of the data whose new-map sound is cut to
+    // 16 KiB: it starts, and SIGTERM ends it as usual.
+    QTemporaryDir bin;
+    const QString program = bin.path() + "/quorvia";
+    QVERIFY(QFile::copy(programPath(), program));
+    QVERIFY(QFile::copy(testsupport::dataDbPath(), bin.path() + "/Daredo.sq"));
+    {
+        tDataBase store(bin.path() + "/Daredo.sq");
+        const QByteArray wav = store.readBinary("ReadOnly/Sounds/Pelq_NewMap.wav");
+        if (wav.size() <= 16 * 1024)
+            QSKIP("the data database holds no new-map sound longer than 16 KiB");
+        QVERIFY(store.putBinary("ReadOnly/Sounds/Pelq_NewMap.wav", wav.left(16 * 1024)));
+    }
+    QTemporaryDir home;
+    testsupport::seedSettings(home.path() + "/.Quorvia3/Zevuze.sq");
+    const Run run = runProgram(home.path(), {}, program);
+    QVERIFY(run.err.contains("Initialisation took"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err.count("Pelq_NewMap.wav is no complete PCM WAV file"), 1);
 }
 
 QUORVIA_TEST_MAIN(ApplicationTest)
