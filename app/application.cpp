@@ -13,8 +13,10 @@
 #include "model/Player.h"
 #include "services/IconManager.h"
 #include "services/LanguageManager.h"
+#include "services/MessageBox.h"
 #include "services/SoundManager.h"
 #include "storage/Debug.h"
+#include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
 
 #include <QApplication>
@@ -154,6 +156,7 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     startupTrace::mark("players, styles, level and map managers, scale, game control");
     soundManager_ = new tSoundManager(this);
     startupTrace::mark("sounds");
+    reportUserDatabase();
     // On a first run this asks for the language, before any window exists.
     settings = new tSettingsFile(this);
     settings->loadLanguage();
@@ -212,6 +215,7 @@ tApplication::~tApplication()
         levelManager_->writeCustomLevels();
     if (settings)
         settings->save();
+    reportUnsavedDocuments();
 
     delete levelManager_;
     levelManager_ = nullptr;
@@ -239,6 +243,56 @@ tApplication::~tApplication()
     splash = nullptr;
     delete languageManager_;
     languageManager_ = nullptr;
+}
+
+namespace {
+bool quietShutDown = false;
+} // namespace
+
+void tApplication::setQuietShutDown(bool quiet)
+{
+    quietShutDown = quiet;
+}
+
+void tApplication::reportUserDatabase()
+{
+    auto *db = dynamic_cast<tFileXsDb *>(fileXs_);
+    if (!db)
+        return;
+    QString text;
+    if (!db->damagedUserDatabase().isEmpty()) {
+        text = QCoreApplication::translate("Storage",
+                   "The file with your settings, players and levels was damaged and could not be read.<br>"
+                   "It has been kept as<br><b>%1</b><br>and Quorvia starts afresh.", "Message Box")
+                   .arg(db->damagedUserDatabase().toHtmlEscaped());
+    } else if (db->userDatabaseLocked()) {
+        text = QCoreApplication::translate("Storage",
+                   "Your settings, players and levels could not be read because another program holds the file<br>"
+                   "<b>%1</b>.<br>They will not be saved when Quorvia ends.", "Message Box")
+                   .arg(db->userStore()->path().toHtmlEscaped());
+    }
+    if (text.isEmpty())
+        return;
+    messageBox(nullptr, QCoreApplication::translate("Storage", "Settings not read", "Caption"), text);
+}
+
+void tApplication::reportUnsavedDocuments()
+{
+    auto *db = dynamic_cast<tFileXsDb *>(fileXs_);
+    // Told at start already when another program held the file then.
+    if (!db || db->unsavedDocuments().isEmpty() || db->userDatabaseLocked())
+        return;
+    // Each failed save has left its warning line; ended by a signal, nobody
+    // is there to read a message.
+    if (quietShutDown)
+        return;
+    const QString file = db->userStore()->path();
+    messageBox(nullptr, QCoreApplication::translate("Storage", "Settings not saved", "Caption"),
+               QCoreApplication::translate("Storage",
+                   "Your settings, players and levels could not be saved in<br><b>%1</b>.<br>"
+                   "The disk may be full or the file may be read-only or held by another program. "
+                   "The copy saved before is kept.", "Message Box")
+                   .arg(file.toHtmlEscaped()));
 }
 
 MapWidget *tApplication::mapWidget() const

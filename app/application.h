@@ -48,11 +48,16 @@ public:
     void showMessage(const QString &text);
     // Shows the splash screen again with the text and "...." at its bottom left.
     void splashMessage(const QString &text);
+    // A shut-down that no one watches (ended by a signal) logs what could not
+    // be saved instead of asking the user to read a message.
+    static void setQuietShutDown(bool quiet);
 
 private:
     void startUp(const QString &dataDbPath, const QString &userDbPath);
     void makeFileXs(const QString &dataDbPath, const QString &userDbPath);
     void readMaps();
+    void reportUserDatabase();
+    void reportUnsavedDocuments();
 
     tMapManager *mapManager_ = nullptr;
     tMapScale *mapScale_ = nullptr;

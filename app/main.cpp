@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
         // Closing the main window ends the loop; without one there is nothing to run.
         if (!terminateRequested && application.mainWidget())
             qapp.exec();
+        tApplication::setQuietShutDown(terminateRequested);
     }
     return 0;
 }

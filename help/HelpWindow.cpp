@@ -89,23 +89,40 @@ void TextBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type
 
 QVariant TextBrowser::loadResource(int type, const QUrl &name)
 {
-    Q_UNUSED(type);
-    // The browser resolves names against the page shown; the data folder
-    // knows only the plain file name.
-    const QString fileName = name.isRelative() || name.scheme().isEmpty() ? name.fileName() : QString();
+    // The manual's own files only: plain names (the browser resolves them
+    // against the page shown; the data folder knows only the file name),
+    // never a path from the root or a name with a scheme.
+    const bool plain = name.scheme().isEmpty() && name.host().isEmpty()
+                       && !name.path().startsWith(QLatin1Char('/'));
+    const QString fileName = plain ? name.fileName() : QString();
     tFileXs *fileXs = app ? app->fileXs() : nullptr;
 
-    if (fileName.endsWith(QLatin1String(".png")) || fileName.endsWith(QLatin1String(".jpg"))
-        || fileName.endsWith(QLatin1String(".gif")))
-        return QVariant(fileXs ? fileXs->loadDocImage(fileName) : QImage());
-    if (fileName.endsWith(QLatin1String(".html")))
-        return QVariant(fileXs ? fileXs->loadDocText(fileName) : QString());
-    const int icon = iconNumber(fileName);
-    if (icon >= 0 && app && app->iconManager())
-        return QVariant(app->iconManager()->pixmap(icon));
+    if (type == QTextDocument::ImageResource) {
+        QImage image;
+        const int icon = iconNumber(fileName);
+        if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+            || fileName.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
+            || fileName.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+            if (fileXs)
+                image = fileXs->loadDocImage(fileName);
+        } else if (icon >= 0 && app && app->iconManager()) {
+            const QPixmap &pixmap = app->iconManager()->pixmap(icon);
+            if (!pixmap.isNull())
+                return QVariant(pixmap);
+        }
+        // A picture that is not served is an empty one, never a null image:
+        // Qt would then load the name from disk itself.
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        return QVariant(image);
+    }
+    if (fileName.endsWith(QLatin1String(".html")) && fileXs)
+        return QVariant(fileXs->loadDocText(fileName));
     // A non-null empty answer, so that the document never falls back to
     // reading the name as a local file.
-    return QVariant(QByteArray());
+    return QVariant(QString(QLatin1String("")));
 }
 
 // ----------------------------------------------------------------- HelpWindow

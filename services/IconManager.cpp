@@ -74,7 +74,8 @@ tIconManager::~tIconManager()
 
 void tIconManager::clear()
 {
-    images.clear();
+    images.fill(Entry());
+    entered.fill(false);
 }
 
 void tIconManager::reload()
@@ -91,18 +92,28 @@ void tIconManager::loadAll()
 
 bool tIconManager::loadPixmap(int number, const QString &fileName)
 {
-    tFileXs *xs = fileXs();
-    if (!xs)
+    if (!fileXs() || number < 0 || number >= Count)
         return false;
-    images.insert(number, xs->loadIconPixmap(fileName));
+    // Decoding waits for the first use: a start shows only some of the icons.
+    images[number] = Entry{fileName, false, QPixmap()};
+    entered[number] = true;
     return true;
 }
 
 const QPixmap &tIconManager::pixmap(int number) const
 {
     static const QPixmap empty;
-    const auto it = images.constFind(number);
-    return it == images.constEnd() ? empty : it.value();
+    if (number < 0 || number >= Count || !entered[number])
+        return empty;
+    Entry &entry = images[number];
+    if (!entry.decoded) {
+        tFileXs *xs = fileXs();
+        if (!xs)
+            return empty; // the file access is gone (shut-down): nothing to decode from
+        entry.pixmap = xs->loadIconPixmap(entry.fileName);
+        entry.decoded = true;
+    }
+    return entry.pixmap;
 }
 
 QIcon tIconManager::iconSet(int number) const

@@ -1,5 +1,5 @@
 #pragma once
-#include <QHash>
+#include <array>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -25,11 +25,13 @@ public:
     void clear();
     void reload();
     void loadAll();
-    // Loads one image and enters it under the number; false (nothing stored)
-    // without a file access. A missing file is stored as a null pixmap.
+    // Enters one image under the number; it is read and decoded when first
+    // asked for. False (nothing stored) without a file access. A missing file
+    // gives a null pixmap.
     bool loadPixmap(int number, const QString &fileName);
 
-    // The number's image; a shared null pixmap when it has none.
+    // The number's image, decoded on first use; a shared null pixmap when it
+    // has none. The reference stays valid while the manager lives.
     const QPixmap &pixmap(int number) const;
     // An icon made from the number's image (null when the image is null).
     QIcon iconSet(int number) const;
@@ -44,5 +46,12 @@ private:
 
     tApplication *app;            // not owned
     tFileXs *fileXsOverride;      // not owned
-    QHash<int, QPixmap> images;
+    struct Entry {
+        QString fileName;
+        bool decoded = false;
+        QPixmap pixmap;
+    };
+    // Fixed slots, so that handed-out references stay put when others decode.
+    mutable std::array<Entry, Count> images;
+    std::array<bool, Count> entered{};
 };

@@ -44,6 +44,7 @@ void tSoundManager::clearSounds()
 {
     qDeleteAll(sounds);
     sounds.clear();
+    files.clear();
     lastStarted = -1;
 }
 
@@ -59,26 +60,34 @@ void tSoundManager::loadSounds()
         addSound(n, fileName(n));
 }
 
-QSoundEffect *tSoundManager::addSound(int number, const QString &fileName)
+bool tSoundManager::addSound(int number, const QString &fileName)
 {
     tFileXs *xs = fileXs();
     if (!xs)
-        return nullptr;
-    QSoundEffect *effect = xs->loadSound(fileName);
-    if (!effect)
-        return nullptr;
+        return false;
     if (QSoundEffect *old = sounds.take(number)) {
         if (lastStarted == number)
             lastStarted = -1;
         delete old;
     }
-    sounds.insert(number, effect);
-    return effect;
+    files.insert(number, fileName);
+    return xs->prepareSound(fileName);
 }
 
 QSoundEffect *tSoundManager::sound(int number) const
 {
-    return sounds.value(number, nullptr);
+    const auto made = sounds.constFind(number);
+    if (made != sounds.constEnd())
+        return made.value();
+    const auto entered = files.constFind(number);
+    if (entered == files.constEnd())
+        return nullptr;
+    // Sound objects are made at first use: most sounds of a run never play,
+    // and each object costs QtMultimedia set-up.
+    tFileXs *xs = fileXs();
+    QSoundEffect *effect = xs ? xs->loadSound(entered.value()) : nullptr;
+    sounds.insert(number, effect);
+    return effect;
 }
 
 void tSoundManager::play(int number)

@@ -23,9 +23,12 @@ public:
     void clearSounds();
     void reload();
     void loadSounds();
-    // Loads one sound through the file access and enters it under the number;
-    // null without a file access or when the file access yields none.
-    QSoundEffect *addSound(int number, const QString &fileName);
+    // Enters the sound under the number and makes it ready through the file
+    // access (which writes its file out); the sound object is made when the
+    // sound is first asked for. False without a file access or when the sound
+    // cannot play.
+    bool addSound(int number, const QString &fileName);
+    // The number's sound object, made on first use; null when it has none.
     QSoundEffect *sound(int number) const;
     void play(int number);
     bool isEnabled() const { return enabled; }
@@ -46,5 +49,6 @@ private:
     tFileXs *fileXsOverride;  // not owned
     bool enabled = true;
     int lastStarted = -1;
-    QHash<int, QSoundEffect *> sounds; // owned
+    QHash<int, QString> files;                  // the sounds entered, by number
+    mutable QHash<int, QSoundEffect *> sounds;  // owned; null once made and none came
 };

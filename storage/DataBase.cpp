@@ -4,6 +4,8 @@
 #include "storage/FileUtil.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QVariant>
@@ -93,36 +95,91 @@ tDataBase::tDataBase(const QString &path, bool readOnly)
     open(path, readOnly);
 }
 
+tDataBase *tDataBase::unopened(const QString &path)
+{
+    auto *store = new tDataBase;
+    store->dbPath = path;
+    store->lastOpenError = OtherError;
+    return store;
+}
+
 tDataBase::~tDataBase()
 {
     close();
 }
 
+namespace {
+// SQLite's primary result code of an error (extended codes carry it in the
+// low byte).
+int primaryCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : -1;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == 5 || code == 6; // SQLITE_BUSY, SQLITE_LOCKED
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == 11 || code == 26; // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+} // namespace
+
 bool tDataBase::open(const QString &path, bool readOnly)
 {
     close();
     dbPath = path;
+    lastOpenError = NoError;
+    waitGivenUp = false;
     const QString name = freeConnectionName(path);
     QString error;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(path);
+        // Another program's lock is waited for briefly, never for long.
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs());
         if (readOnly)
-            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        database.setConnectOptions(options);
         if (path.isEmpty()) {
             error = QStringLiteral("no file name");
+            lastOpenError = OtherError;
         } else if (readOnly && QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
             // An empty file opens as an empty database, which a read-only
             // store can never fill: it counts as missing.
             error = QStringLiteral("the file is empty");
+            lastOpenError = OtherError;
         } else if (!database.open()) {
             error = database.lastError().text();
+            lastOpenError = isDamage(database.lastError()) ? Damaged
+                          : isBusy(database.lastError()) ? Busy : OtherError;
         } else {
             // SQLite opens any file lazily; a file that is no SQLite 3
             // database (or a damaged one) fails at its first statement.
             QSqlQuery probe(database);
-            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next())
+            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
                 error = probe.lastError().text();
+                lastOpenError = isDamage(probe.lastError()) ? Damaged
+                              : isBusy(probe.lastError()) ? Busy : OtherError;
+            } else if (!readOnly) {
+                // A file the program writes is checked whole: a truncated or
+                // damaged one must not be written over as if it were sound.
+                probe.finish();
+                if (!probe.exec(QStringLiteral("PRAGMA quick_check"))) {
+                    error = probe.lastError().text();
+                    lastOpenError = isBusy(probe.lastError()) ? Busy : Damaged;
+                } else if (!probe.next() || probe.value(0).toString() != QLatin1String("ok")) {
+                    error = QStringLiteral("the integrity check failed");
+                    lastOpenError = Damaged;
+                }
+            }
+            probe.finish();
         }
         if (!error.isEmpty())
             database.close();
@@ -134,6 +191,16 @@ bool tDataBase::open(const QString &path, bool readOnly)
     }
     db = name;
     return true;
+}
+
+void tDataBase::noteFailure(const QSqlError &error)
+{
+    if (waitGivenUp || !isBusy(error) || !isOpen())
+        return;
+    // One wait for a lock per store: the next statements fail at once.
+    waitGivenUp = true;
+    QSqlQuery(connection()).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    warningLine(QStringLiteral("Warning: the database %1 is locked by another program").arg(dbPath));
 }
 
 void tDataBase::close()
@@ -222,6 +289,7 @@ QSqlQuery tDataBase::selectFile(const QString &table, const QString &fileName)
     if (!ok) {
         debugLine(QStringLiteral("tDataBase::selectFile %1 in table %2").arg(fileName, table));
         debugLine(query.lastError().text());
+        noteFailure(query.lastError());
     }
     return query;
 }
@@ -301,6 +369,7 @@ bool tDataBase::putFile(const QString &path, const QString &column, const QStrin
             if (!ok) {
                 debugLine(QStringLiteral("Unable to create table - exiting"));
                 debugLine(query.lastError().text());
+                noteFailure(query.lastError());
             }
             if (ok) {
                 ok = query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1")
@@ -331,8 +400,10 @@ bool tDataBase::putFile(const QString &path, const QString &column, const QStrin
                 ok = ok && query.exec();
                 written = ok && query.numRowsAffected() > 0;
             }
-            if (!written)
+            if (!written) {
                 error = query.lastError().text();
+                noteFailure(query.lastError());
+            }
         }
     }
     if (!written) {
@@ -376,6 +447,78 @@ bool tDataBase::isBinaryFile(const QString &fileName)
     return false;
 }
 
+namespace {
+struct TreeCheck {
+    QString rootPrefix;                 // the root's absolute path up to its last "/"
+    QHash<QString, QString> tables;     // lower-case table name -> folder that fills it
+    QStringList problems;
+
+    void folder(const QFileInfo &dir)
+    {
+        const QFileInfoList entries = QDir(dir.absoluteFilePath())
+            .entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                           QDir::Name | QDir::IgnoreCase);
+        bool hasFiles = false;
+        for (const QFileInfo &entry : entries) {
+            if (entry.isDir()) {
+                if (entry.isReadable() && entry.isExecutable())
+                    folder(entry);
+                continue;
+            }
+            hasFiles = true;
+            file(entry);
+        }
+        if (!hasFiles)
+            return;
+        const QString path = dir.absoluteFilePath();
+        const QString relative = path.mid(rootPrefix.size());
+        QString table = relative;
+        table.replace(QLatin1Char(':'), QLatin1String("____"));
+        table.replace(QLatin1Char('/'), QLatin1String("__"));
+        // SQLite folds only ASCII letters when it compares table names.
+        QString key = table;
+        for (QChar &ch : key)
+            if (ch.unicode() < 0x80)
+                ch = ch.toLower();
+        const auto clash = tables.constFind(key);
+        if (clash != tables.constEnd())
+            problems << QStringLiteral("the folders %1 and %2 would fill the same table (table names ignore case)")
+                            .arg(clash.value(), path);
+        else
+            tables.insert(key, path);
+    }
+
+    void file(const QFileInfo &entry)
+    {
+        const QString name = entry.fileName();
+        for (const QChar ch : name)
+            if (ch.unicode() > 0xFF) {
+                problems << QStringLiteral("the file name %1 has characters outside Latin-1")
+                                .arg(entry.absoluteFilePath());
+                return;
+            }
+        if (!tDataBase::isBinaryFile(name)) {
+            QFile f(entry.absoluteFilePath());
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains('\0'))
+                problems << QStringLiteral("the text file %1 holds a NUL byte (a text is cut there)")
+                                .arg(entry.absoluteFilePath());
+        }
+    }
+};
+} // namespace
+
+QStringList tDataBase::treeProblems(const QString &rootFolder)
+{
+    const QFileInfo rootInfo(QDir::cleanPath(QDir(rootFolder).absolutePath()));
+    if (!rootInfo.isDir())
+        return {};
+    TreeCheck check;
+    const QString rootPath = rootInfo.absoluteFilePath();
+    check.rootPrefix = rootPath.left(rootPath.lastIndexOf(QLatin1Char('/')) + 1);
+    check.folder(rootInfo);
+    return check.problems;
+}
+
 void tDataBase::importTree(const QString &rootFolder)
 {
     failures = 0;
@@ -384,6 +527,14 @@ void tDataBase::importTree(const QString &rootFolder)
     const QFileInfo rootInfo(QDir::cleanPath(QDir(rootFolder).absolutePath()));
     if (!rootInfo.exists() || !rootInfo.isDir()) {
         ++failures;
+        return;
+    }
+    // Nothing is stored from a tree that would not come back as it is.
+    const QStringList problems = treeProblems(rootInfo.absoluteFilePath());
+    for (const QString &problem : problems)
+        warningLine(QStringLiteral("tDataBase: ") + problem);
+    if (!problems.isEmpty()) {
+        failures += int(problems.size());
         return;
     }
     // One transaction for the whole fill: much faster than a commit per file.
@@ -479,11 +630,10 @@ bool tDataBase::exportTable(const QString &tableName, const QString &targetFolde
             continue;
         }
         const QString target = QDir::cleanPath(targetFolder + QLatin1Char('/') + relative);
-        if (isBinaryFile(name))
-            writeBinaryFile(target, encodedTextToBytes(storedText(query.value(3))));
-        else
-            writeTextFile(target, decodeText(storedText(query.value(2))));
-        if (!QFileInfo(target).isFile())
+        const bool written = isBinaryFile(name)
+            ? writeBinaryFile(target, encodedTextToBytes(storedText(query.value(3))))
+            : writeTextFile(target, decodeText(storedText(query.value(2))));
+        if (!written)
             ++failures;
     }
     return true;

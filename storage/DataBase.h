@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QSqlDatabase;
+class QSqlError;
 
 // One SQLite file seen as a tree of folders of files: one table per folder
 // (scrambled name), one row per file, every name and content encoded.
@@ -15,6 +16,9 @@ public:
     // readOnly: opened with QSQLITE_OPEN_READONLY (no file is created when
     // missing). Either way a file that is no SQLite 3 database counts as not opened.
     explicit tDataBase(const QString &path, bool readOnly = false);
+    // A store of the file that is not opened: every read is empty, every
+    // write fails.
+    static tDataBase *unopened(const QString &path);
     ~tDataBase();
     tDataBase(const tDataBase &) = delete;
     tDataBase &operator=(const tDataBase &) = delete;
@@ -22,6 +26,13 @@ public:
     bool open(const QString &path, bool readOnly = false);
     void close();
     bool isOpen() const;
+    // Why the last open failed. A writable store also counts as damaged when
+    // its integrity check does not answer "ok".
+    enum OpenError { NoError, Damaged, Busy, OtherError };
+    OpenError openError() const { return lastOpenError; }
+    // How long a statement waits for another program's lock, in all: once a
+    // statement has given up, later ones do not wait again.
+    static int busyTimeoutMs() { return 2000; }
     QString path() const { return dbPath; }
 
     // Table name of the folder of a path, before scrambling.
@@ -43,6 +54,11 @@ public:
 
     static bool isBinaryFile(const QString &fileName);
     static QStringList binaryExtensions();
+    // What in a tree would not be stored as it is: folders whose tables
+    // differ only in case (SQLite ignores it), file names outside Latin-1 and
+    // text files holding a NUL byte. One line each; empty when none.
+    static QStringList treeProblems(const QString &rootFolder);
+    // Fills the store from the tree; a tree with problems is not filled at all.
     void importTree(const QString &rootFolder);
     // Files of the last importTree that could not be read or stored.
     int importFailures() const { return failures; }
@@ -50,14 +66,18 @@ public:
     static QString tablePath(const QString &tableName);
 
 private:
+    tDataBase() = default;
     void importFolder(const QFileInfo &folder);
     void importFile(const QFileInfo &file, const QString &table);
     bool exportTable(const QString &tableName, const QString &targetFolder);
     QSqlDatabase connection() const;
+    void noteFailure(const QSqlError &error);
 
     const QFileInfo *root = nullptr; // set only while a tree is being filled
     QString db;                      // connection name; empty when not connected
     QString dbPath;
+    OpenError lastOpenError = NoError;
+    bool waitGivenUp = false;        // a lock made a statement give up: no more waiting
     int failures = 0;                // import/export problems since the last importTree/exportTree
 };
 

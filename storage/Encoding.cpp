@@ -71,16 +71,19 @@ QByteArray sqliteEncodeBinary(const QByteArray &in)
         }
     }
 
-    QByteArray out;
-    out.reserve(n + m + 1);
-    out.append(static_cast<char>(e));
+    m = cnt[e] + cnt[(e + 1) & 0xFF] + cnt[(e + 0x27) & 0xFF];
+    // The exact size is known: one byte for the offset, one per input byte,
+    // one more per escape. Written through a pointer, not appended.
+    QByteArray out(n + m + 1, Qt::Uninitialized);
+    char *o = out.data();
+    *o++ = static_cast<char>(e);
     for (const char b : in) {
         const int c = (static_cast<unsigned char>(b) - e) & 0xFF;
         if (c == 0x00 || c == 0x01 || c == 0x27) {
-            out.append('\x01');
-            out.append(static_cast<char>(c + 1));
+            *o++ = '\x01';
+            *o++ = static_cast<char>(c + 1);
         } else {
-            out.append(static_cast<char>(c));
+            *o++ = static_cast<char>(c);
         }
     }
     return out;
@@ -107,8 +110,10 @@ QByteArray sqliteDecodeBinary(const QByteArray &in, bool *ok)
 
     const unsigned char *s = reinterpret_cast<const unsigned char *>(in.constData());
     const int e = s[0];
-    QByteArray out;
-    out.reserve(k - 1);
+    // At most one output byte per input byte after the offset: decode into a
+    // buffer of that size and cut it to the length reached.
+    QByteArray out(k - 1, Qt::Uninitialized);
+    char *o = out.data();
     qsizetype i = 1;
     while (i < k) {
         int c = s[i++];
@@ -118,8 +123,9 @@ QByteArray sqliteDecodeBinary(const QByteArray &in, bool *ok)
             // Any byte after an escape is accepted, as the original decoder does.
             c = s[i++] - 1;
         }
-        out.append(static_cast<char>((c + e) & 0xFF));
+        *o++ = static_cast<char>((c + e) & 0xFF);
     }
+    out.truncate(o - out.constData());
     return out;
 }
 

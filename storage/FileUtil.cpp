@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Creates the folder that holds the file at the path. The writers know that
@@ -13,40 +18,79 @@ void makeFolderOf(const QString &path)
     QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-// Removes the old file, creates its folder and opens a fresh one; false when
-// the file cannot be opened.
-bool openForWriting(QFile &file)
+// The default write step: everything or fail (a full disk gives a short write).
+qint64 writeAll(int fd, const char *data, qint64 size)
 {
-    const QString path = file.fileName();
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+tWriteStep writeStep = writeAll;
+
+// Writes a whole new file: the old file (or a link in its place) is removed,
+// never followed; the new one is created exclusively, so that a link made in
+// between is not written through either. A short or failed write removes the
+// partial file. False on any failure.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, bool *opened)
+{
+    *opened = false;
     QFile::remove(path);
     makeFolderOf(path);
-    return file.open(QIODevice::ReadWrite | QIODevice::Truncate);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    *opened = true;
+    bool ok = writeStep(fd, bytes.constData(), bytes.size()) == bytes.size();
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok) {
+        ::unlink(native.constData());
+        warningLine(QStringLiteral("Warning: could not write all of %1; the partial file was removed")
+                        .arg(QFileInfo(path).absoluteFilePath()));
+    }
+    return ok;
 }
 
 } // namespace
 
-void writeTextFile(const QString &path, const QString &text)
+tWriteStep setWriteStep(tWriteStep step)
 {
-    QFile file(path);
-    if (!openForWriting(file)) {
-        debugLine(QStringLiteral("Couldnt open file ") + path);
-        return;
-    }
-    // Plain Latin-1 bytes: no byte order mark, no UTF-8 default.
-    file.write(text.toLatin1());
-    file.close();
-    debugLine(QStringLiteral("Wrote file ") + QFileInfo(path).absoluteFilePath());
+    const tWriteStep previous = writeStep;
+    writeStep = step ? step : writeAll;
+    return previous;
 }
 
-void writeBinaryFile(const QString &path, const QByteArray &bytes)
+bool writeTextFile(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!openForWriting(file)) {
-        debugLine(QStringLiteral("Couldnt open file ") + QFileInfo(path).absoluteFilePath());
-        return;
+    // Plain Latin-1 bytes: no byte order mark, no UTF-8 default.
+    bool opened = false;
+    if (!writeWholeFile(path, text.toLatin1(), &opened)) {
+        if (!opened)
+            debugLine(QStringLiteral("Couldnt open file ") + path);
+        return false;
     }
-    file.write(bytes);
-    file.close();
+    debugLine(QStringLiteral("Wrote file ") + QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool writeBinaryFile(const QString &path, const QByteArray &bytes)
+{
+    bool opened = false;
+    if (!writeWholeFile(path, bytes, &opened)) {
+        if (!opened)
+            debugLine(QStringLiteral("Couldnt open file ") + QFileInfo(path).absoluteFilePath());
+        return false;
+    }
+    return true;
 }
 
 QString readTextFile(const QString &path)

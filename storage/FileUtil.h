@@ -3,9 +3,17 @@
 #include <QFileInfo>
 #include <QString>
 
-// Whole-file writers: remove the old file, create the missing folders, write.
-void writeTextFile(const QString &path, const QString &text);   // Latin-1
-void writeBinaryFile(const QString &path, const QByteArray &bytes);
+// Whole-file writers: remove the old file (a symlink in its place is removed,
+// never followed), create the missing folders, write every byte. False when
+// the file could not be created or not all bytes were written; a partial file
+// is removed.
+bool writeTextFile(const QString &path, const QString &text);   // Latin-1
+bool writeBinaryFile(const QString &path, const QByteArray &bytes);
+// The step that writes the bytes to an open descriptor and returns how many
+// were written. Tests replace it to make writes fall short; null restores the
+// default. Returns the previous step.
+using tWriteStep = qint64 (*)(int fd, const char *data, qint64 size);
+tWriteStep setWriteStep(tWriteStep step);
 // Whole-file readers: a null string / empty bytes when the file cannot be opened.
 QString readTextFile(const QString &path);                       // Latin-1, no BOM detection
 QByteArray readBinaryFile(const QString &path);

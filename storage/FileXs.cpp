@@ -16,6 +16,11 @@ tFileXs::tFileXs(tApplication *app)
 
 tFileXs::~tFileXs() = default;
 
+bool tFileXs::prepareSound(const QString &)
+{
+    return true;
+}
+
 QString tFileXs::folderPath(int folderId) const
 {
     const QString name = folderName(folderId);

@@ -35,6 +35,11 @@ public:
     virtual void saveSettingsText(const QString &text) = 0;          // 13
     virtual QString loadSettingsText() = 0;                          // 14
 
+    // Makes a sound ready before its first play (the database variant writes
+    // its file out); false when it cannot play. The sound object itself is
+    // made by loadSound when the sound is first played.
+    virtual bool prepareSound(const QString &fileName);
+
     // Folder of a folder id; for the help folder (7) with the current language's code.
     QString folderPath(int folderId) const;
     // Fixed file names: 0 "Settings.xml", 1 "CustomLevels.xml", 2 "Pelq_Splash.png".

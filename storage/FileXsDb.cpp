@@ -4,6 +4,7 @@
 #include "storage/Debug.h"
 #include "storage/FileUtil.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,46 @@ void tFileXsDb::openStores(const QString &dataDbPath, const QString &userDbPath)
     // The data database is only read: opened read-only, a missing file stays
     // missing instead of turning into an empty database.
     roDb = new tDataBase(dataDbPath, true);
+    openUserStore(userDbPath);
+}
+
+void tFileXsDb::openUserStore(const QString &userDbPath)
+{
+    // A link in the user folder is never followed: the program's own
+    // database is a plain file or nothing.
+    if (QFileInfo(userDbPath).isSymLink()) {
+        warningLine(QStringLiteral("Warning: the user database %1 is a symbolic link; it is not used").arg(userDbPath));
+        rwDb = tDataBase::unopened(userDbPath);
+        return;
+    }
     rwDb = new tDataBase(userDbPath, false);
+    if (rwDb->openError() == tDataBase::Busy) {
+        lockedAtStart = true;
+        return;
+    }
+    if (rwDb->openError() != tDataBase::Damaged)
+        return;
+
+    // Keep the damaged file (and its journal) under a dated name beside it,
+    // never delete it, and start a fresh database in its place.
+    delete rwDb;
+    rwDb = nullptr;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = userDbPath + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = userDbPath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(userDbPath, aside)) {
+        for (const char *side : {"-journal", "-wal", "-shm"})
+            if (QFileInfo::exists(userDbPath + QLatin1String(side)))
+                QFile::rename(userDbPath + QLatin1String(side), aside + QLatin1String(side));
+        damagedCopy = aside;
+        warningLine(QStringLiteral("Warning: the user database %1 is damaged; it was kept as %2").arg(userDbPath, aside));
+        rwDb = new tDataBase(userDbPath, false);
+    } else {
+        warningLine(QStringLiteral("Warning: the damaged user database %1 could not be moved aside; it is not used")
+                        .arg(userDbPath));
+        rwDb = tDataBase::unopened(userDbPath);
+    }
 }
 
 tFileXsDb::~tFileXsDb()
@@ -174,34 +214,146 @@ QString tFileXsDb::loadSettingsText()
     return rwDb->readText(userPath(SettingsFile));
 }
 
+void tFileXsDb::warnOnce(const QString &key, const QString &line)
+{
+    if (warned.contains(key))
+        return;
+    warned << key;
+    warningLine(line);
+}
+
+bool tFileXsDb::prepareSound(const QString &fileName)
+{
+    return !soundFile(dataPath(Sounds, fileName)).isEmpty();
+}
+
+QString tFileXsDb::soundFile(const QString &dataPath)
+{
+    // A sound left out once stays out for the run.
+    if (leftOut.contains(dataPath))
+        return QString();
+    const QByteArray bytes = roDb->readBinary(dataPath);
+    const QString file = extractSoundFile(dataPath, bytes);
+    if (file.isEmpty()) {
+        leftOut << dataPath;
+        return QString();
+    }
+    // A sound the data lacks leaves an empty file and plays nothing.
+    if (bytes.isEmpty())
+        return QString();
+    // QtMultimedia must never see a broken file: one that is not a whole PCM
+    // WAV is left out.
+    if (!isPcmWav(bytes)) {
+        leftOut << dataPath;
+        warningLine(QStringLiteral("Warning: the sound %1 is no complete PCM WAV file; it stays silent").arg(dataPath));
+        return QString();
+    }
+    return file;
+}
+
 QSoundEffect *tFileXsDb::makeSound(const QString &dataPath)
 {
-    const QString file = extractSoundFile(dataPath, roDb->readBinary(dataPath));
+    const QString file = soundFile(dataPath);
     auto *sound = new QSoundEffect;
-    // An empty file gives a sound that plays nothing.
-    if (QFileInfo(file).size() > 0)
+    if (!file.isEmpty())
         sound->setSource(QUrl::fromLocalFile(file));
     return sound;
 }
 
 QString tFileXsDb::extractSoundFile(const QString &dataPath, const QByteArray &bytes)
 {
-    const QString target = joinPath(soundExtFolder(), QFileInfo(dataPath).fileName());
-    writeBinaryFile(target, bytes);
+    const QString folder = soundExtFolder();
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink() || (folderInfo.exists() && !folderInfo.isDir())) {
+        warnOnce(folder, QStringLiteral("Warning: %1 is not a folder of the program's own (a symbolic link?); "
+                                        "no sounds are extracted there").arg(folder));
+        return QString();
+    }
+    const QString target = joinPath(folder, QFileInfo(dataPath).fileName());
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink() || (targetInfo.exists() && !targetInfo.isFile())) {
+        warnOnce(target, QStringLiteral("Warning: %1 is not a file of the program's own (a symbolic link?); "
+                                        "it is left alone and the sound stays silent").arg(target));
+        return QString();
+    }
+    // Only a missing or different file is written: most starts write nothing.
+    if (targetInfo.exists() && targetInfo.size() == bytes.size() && readBinaryFile(target) == bytes)
+        return target;
+    if (!writeBinaryFile(target, bytes)) {
+        warnOnce(target, QStringLiteral("Warning: the sound file %1 could not be written; the sound stays silent").arg(target));
+        return QString();
+    }
     return target;
 }
 
 void tFileXsDb::putUserText(const QString &path, const QString &text)
 {
-    // The interface reports nothing to its caller, but a lost document must
-    // leave a trace.
-    if (!rwDb->putText(path, text))
+    const QString name = QFileInfo(path).fileName();
+    unsaved.removeAll(name);
+    // A database that another program held at start was not read: writing
+    // over it would replace the user's documents with defaults.
+    if (lockedAtStart || !rwDb->putText(path, text)) {
+        unsaved << name;
         warningLine(QStringLiteral("Warning: could not save %1 in %2").arg(path, rwDb->path()));
+    }
 }
 
 bool tFileXsDb::backupSettingsText(const QString &text)
 {
     return rwDb->putText(QDir::cleanPath(joinPath(readWriteRoot(), fileName(SettingsFile) + QStringLiteral("_bak"))), text);
+}
+
+namespace {
+// A regular file (not a link to one) or nothing.
+bool isOwnFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isFile();
+}
+
+// A real folder (not a link to one).
+bool isOwnFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isDir();
+}
+} // namespace
+
+bool isPcmWav(const QByteArray &bytes)
+{
+    const auto u16 = [&bytes](qsizetype at) {
+        return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8;
+    };
+    const auto u32 = [&](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    bool formatOk = false;
+    quint32 blockAlign = 0;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (quint64(size) > quint64(bytes.size() - body))
+            return false; // cut short
+        if (id == "fmt ") {
+            if (size < 16)
+                return false;
+            const quint32 tag = u16(body), channels = u16(body + 2), rate = u32(body + 4);
+            const quint32 bits = u16(body + 14);
+            blockAlign = u16(body + 12);
+            bool pcm = tag == 1;
+            if (tag == 0xFFFE && size >= 40)
+                pcm = u16(body + 24) == 1; // extensible format with the PCM sub-format
+            formatOk = pcm && channels >= 1 && channels <= 8 && rate >= 1000 && rate <= 384000
+                       && (bits == 8 || bits == 16 || bits == 24 || bits == 32)
+                       && blockAlign == channels * bits / 8;
+        } else if (id == "data") {
+            return formatOk && size > 0;
+        }
+        at = body + size + (size & 1);
+    }
+    return false;
 }
 
 void removeUserData()
@@ -211,17 +363,25 @@ void removeUserData()
     if (folder.isEmpty() || QDir::cleanPath(folder) == QLatin1String("/"))
         return;
 
+    // Only the program's own files go: regular files, never what a link
+    // points to, and folders only when they are real and empty.
     const QString soundExt = joinPath(folder, QStringLiteral("SoundExt"));
-    QDir soundDir(soundExt);
-    const QStringList sounds = soundDir.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : sounds)
-        QFile::remove(joinPath(soundExt, name));
-    QDir().rmdir(soundExt);
+    if (isOwnFolder(soundExt)) {
+        QDir soundDir(soundExt);
+        const QStringList sounds = soundDir.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : sounds) {
+            const QString path = joinPath(soundExt, name);
+            if (isOwnFile(path))
+                QFile::remove(path);
+        }
+        QDir().rmdir(soundExt);
+    }
 
     const QString db = joinPath(folder, databaseName(2));
     for (const char *side : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(db + QLatin1String(side));
+        if (isOwnFile(db + QLatin1String(side)))
+            QFile::remove(db + QLatin1String(side));
 
-    if (folder != fallbackUserFolder())
+    if (folder != fallbackUserFolder() && isOwnFolder(folder))
         QDir().rmdir(folder);
 }

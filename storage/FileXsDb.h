@@ -29,9 +29,23 @@ public:
     void saveSettingsText(const QString &text) override;
     QString loadSettingsText() override;
 
+    bool prepareSound(const QString &fileName) override;
+
     QSoundEffect *makeSound(const QString &dataPath);
+    // Writes the bytes to the sound extraction folder (only when the file there
+    // is missing or differs) and returns the file's path; null when the file
+    // could not be written or the folder or file is a symbolic link.
     QString extractSoundFile(const QString &dataPath, const QByteArray &bytes);
     void putUserText(const QString &path, const QString &text);
+
+    // What went wrong with the user database, for the user to be told.
+    // The damaged user database that was renamed aside at start; null when none.
+    QString damagedUserDatabase() const { return damagedCopy; }
+    // True when another program held the user database at start, so that
+    // neither document could be read; nothing is then written over it.
+    bool userDatabaseLocked() const { return lockedAtStart; }
+    // Documents ("Settings.xml", "CustomLevels.xml") whose last save failed.
+    QStringList unsavedDocuments() const { return unsaved; }
     // Keeps a settings text that could not be read as "Settings.xml_bak"
     // beside the document; false when it could not be stored.
     bool backupSettingsText(const QString &text);
@@ -44,6 +58,16 @@ private:
     QString userPath(int fileId) const;
     QByteArray readData(int folderId, const QString &fileName);
     void openStores(const QString &dataDbPath, const QString &userDbPath);
+    void openUserStore(const QString &userDbPath);
+    // The extracted file of a sound that can play; null otherwise (warned once).
+    QString soundFile(const QString &dataPath);
+    void warnOnce(const QString &key, const QString &line);
+
+    QString damagedCopy;
+    bool lockedAtStart = false;
+    QStringList unsaved;
+    QStringList warned;
+    QStringList leftOut; // data paths of sounds that cannot play
 
     tDataBase *rwDb = nullptr;
     tDataBase *roDb = nullptr;
@@ -54,6 +78,10 @@ QString databaseName(int id);
 // 1 in the application folder, 2 in the user folder; null otherwise.
 QString databasePath(int id);
 QString soundExtFolder();
+// True when the bytes are a whole uncompressed PCM WAV file (RIFF header, a
+// sane format chunk, a data chunk that is all there).
+bool isPcmWav(const QByteArray &bytes);
 // Deletes the extracted sounds, their folder, the user database (with its
-// SQLite side files) and the user folder when it is empty; nothing outside it.
+// SQLite side files) and the user folder when it is empty; nothing outside
+// it: only regular files and empty folders, never through a symbolic link.
 void removeUserData();

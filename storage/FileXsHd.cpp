@@ -3,6 +3,7 @@
 #include "storage/FileUtil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -97,8 +98,10 @@ void tFileXsHd::saveUserText(int fileId, const QString &text)
 {
     const QString path = userPath(fileId);
     makeParentDirs(path);
-    backupFile(path);
-    writeTextFile(path, text);
+    const bool backedUp = backupFile(path);
+    // A failed write leaves the previous document in place.
+    if (!writeTextFile(path, text) && backedUp)
+        QFile::rename(path + QStringLiteral("_bak"), path);
 }
 
 void tFileXsHd::saveCustomLevelsText(const QString &text)

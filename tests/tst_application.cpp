@@ -8,6 +8,7 @@
 #include "model/LevelManager.h"
 #include "model/MapManager.h"
 #include "services/LanguageManager.h"
+#include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
 
 #include <QDir>
@@ -17,7 +18,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSplashScreen>
+#include <QDialog>
+#include <QLabel>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,14 +43,14 @@ struct Run {
     QByteArray out;
     QByteArray err;
 };
-Run runProgram(const QString &home, const QStringList &args)
+Run runProgram(const QString &home, const QStringList &args, const QString &program = programPath())
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
-    p.start(programPath(), args);
+    p.start(program, args);
     Run run;
     // An ordinary run waits in its New Game dialog once it is up; SIGTERM
     // then ends it the ordinary way.
@@ -108,6 +113,55 @@ QList<QWidget *> topLevelsNamed(const QString &name)
     return found;
 }
 
+// Records the caption and text of every modal dialog that opens while it
+// lives, and rejects it.
+class ModalRecorder
+{
+public:
+    QStringList shown; // "caption|text"
+    ModalRecorder()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            auto *label = w->findChild<QLabel *>(QStringLiteral("DlgLab"));
+            shown << w->windowTitle() + "|" + (label ? label->text() : QString());
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            else
+                w->close();
+        });
+        timer.start();
+    }
+    QStringList containing(const QString &part) const { return shown.filter(part); }
+
+private:
+    QTimer timer;
+};
+
+// Holds an exclusive lock on a database file while it lives, as another
+// program would.
+struct Locker {
+    explicit Locker(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec("BEGIN EXCLUSIVE");
+    }
+    ~Locker()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database("locker");
+            QSqlQuery(db).exec("ROLLBACK");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+    }
+};
+
 QString storedText(const QString &userDb, bool settings)
 {
     tFileXsDb store(nullptr, testsupport::dataDbPath(), userDb);
@@ -130,6 +184,11 @@ private slots:
     void ordinaryRunCreatesUserData();
     void removalOptionMatchesExactly_data();
     void removalOptionMatchesExactly();
+    void userDatabaseProblemsAtStart_data();
+    void userDatabaseProblemsAtStart();
+    void unsavedDocumentsAtExit_data();
+    void unsavedDocumentsAtExit();
+    void brokenSoundDoesNotHoldUpTheEnd();
 };
 
 void ApplicationTest::constants()
@@ -351,6 +410,112 @@ void ApplicationTest::removalOptionMatchesExactly()
     } else {
         QVERIFY(QFileInfo::exists(home.path() + "/.Quorvia3/Zevuze.sq"));
     }
+}
+
+void ApplicationTest::userDatabaseProblemsAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("damaged") << "damaged";
+    QTest::newRow("locked") << "locked";
+}
+
+void ApplicationTest::userDatabaseProblemsAtStart()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
+    QByteArray damaged;
+    if (kind == "damaged") {
+        for (int i = 0; i < 4096; ++i)
+            damaged.append(char((i * 31 + 7) % 253));
+        QFile f(userDb);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    } else {
+        testsupport::seedSettings(userDb);
+    }
+    const QString before = kind == "locked" ? storedText(userDb, true) : QString();
+
+    ModalRecorder recorder;
+    {
+        std::unique_ptr<Locker> locker(kind == "locked" ? new Locker(userDb) : nullptr);
+        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+        QVERIFY(application.mainWidget());
+    }
+    // Told once, at start; nothing more at the end.
+    if (kind == "damaged") {
+        const QStringList kept = QDir(user.path()).entryList({"Zevuze.sq.damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile f(user.path() + "/" + kept.first());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        QCOMPARE(recorder.containing(kept.first()).size(), 1);
+        // The fresh database took the documents of this run.
+        QVERIFY(storedText(userDb, true).contains("PelqML"));
+    } else {
+        QCOMPARE(recorder.containing("another program").size(), 1);
+        QCOMPARE(storedText(userDb, true), before);
+    }
+    QCOMPARE(recorder.containing("could not be saved").size(), 0);
+}
+
+void ApplicationTest::unsavedDocumentsAtExit_data()
+{
+    QTest::addColumn<bool>("bySignal");
+    QTest::newRow("closed") << false;
+    QTest::newRow("terminated") << true;
+}
+
+void ApplicationTest::unsavedDocumentsAtExit()
+{
+    QFETCH(bool, bySignal);
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    const QString before = storedText(userDb, true);
+
+    ModalRecorder recorder;
+    auto application = std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp),
+                                                      testsupport::fixtureDbPath(), userDb);
+    QVERIFY(application->mainWidget());
+    recorder.shown.clear();
+    testsupport::MessageCapture capture;
+    {
+        // Another program takes the file while the game runs.
+        Locker locker(userDb);
+        tApplication::setQuietShutDown(bySignal);
+        application.reset();
+        tApplication::setQuietShutDown(false);
+    }
+    QVERIFY(!capture.lines(QtWarningMsg).filter("could not save").isEmpty());
+    QCOMPARE(recorder.containing("could not be saved").size(), bySignal ? 0 : 1);
+    if (!bySignal)
+        QVERIFY(recorder.containing("could not be saved").first().contains(userDb));
+    // The copy saved before is intact.
+    QCOMPARE(storedText(userDb, true), before);
+}
+
+void ApplicationTest::brokenSoundDoesNotHoldUpTheEnd()
+{
+    // The program beside a copy of the data whose new-map sound is cut to
+    // 16 KiB: it starts, and SIGTERM ends it as usual.
+    QTemporaryDir bin;
+    const QString program = bin.path() + "/quorvia";
+    QVERIFY(QFile::copy(programPath(), program));
+    QVERIFY(QFile::copy(testsupport::dataDbPath(), bin.path() + "/Daredo.sq"));
+    {
+        tDataBase store(bin.path() + "/Daredo.sq");
+        const QByteArray wav = store.readBinary("ReadOnly/Sounds/Pelq_NewMap.wav");
+        if (wav.size() <= 16 * 1024)
+            QSKIP("the data database holds no new-map sound longer than 16 KiB");
+        QVERIFY(store.putBinary("ReadOnly/Sounds/Pelq_NewMap.wav", wav.left(16 * 1024)));
+    }
+    QTemporaryDir home;
+    testsupport::seedSettings(home.path() + "/.Quorvia3/Zevuze.sq");
+    const Run run = runProgram(home.path(), {}, program);
+    QVERIFY(run.err.contains("Initialisation took"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err.count("Pelq_NewMap.wav is no complete PCM WAV file"), 1);
 }
 
 QUORVIA_TEST_MAIN(ApplicationTest)

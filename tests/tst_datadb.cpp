@@ -87,6 +87,8 @@ private slots:
     void emptyDatabaseFileIsReplaced();
     void badInput_data();
     void badInput();
+    void lossyTreesAreRefused_data();
+    void lossyTreesAreRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp;
@@ -181,6 +183,45 @@ void TestDataDb::badInput()
     QVERIFY(!QFileInfo::exists(at("out")));
     if (!untouched.isEmpty())
         QCOMPARE(bytesOf(untouched), before);
+}
+
+void TestDataDb::lossyTreesAreRefused_data()
+{
+    // Files of a tree that could not come back from the database as they
+    // are, and the paths the refusal must name ("@" is the tree's folder).
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("folders differing in case")
+        << QStringList{"Doc/de/1_GameManual.html", "Doc/DE/1_GameManual.html"}
+        << QStringList{"@/ReadOnly/Doc/DE", "@/ReadOnly/Doc/de"};
+    QTest::newRow("folders differing in case, deeper")
+        << QStringList{"Maps/a.xml", "MAPS/b.xml"} << QStringList{"@/ReadOnly/Maps", "@/ReadOnly/MAPS"};
+    QTest::newRow("name outside Latin-1")
+        << QStringList{QString::fromUtf8("Misc/\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0.txt")}
+        << QStringList{QString::fromUtf8("@/ReadOnly/Misc/\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0.txt")};
+    QTest::newRow("text with a NUL") << QStringList{"Misc/nul.txt"} << QStringList{"@/ReadOnly/Misc/nul.txt"};
+}
+
+void TestDataDb::lossyTreesAreRefused()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, named);
+    putBytes(at("src/ReadOnly/Misc/fine.txt"), "a fine file");
+    for (const QString &file : files)
+        putBytes(at("src/ReadOnly/" + file), file.endsWith("nul.txt") ? QByteArray("before\0after", 12) : "text");
+
+    const Run run = runTool({"import", at("src/ReadOnly"), at("x.sq")});
+    QVERIFY(run.exitCode > 0);
+    const QString errors = QString::fromUtf8(run.errors);
+    for (QString path : named)
+        QVERIFY2(errors.contains(path.replace(QLatin1Char('@'), at("src"))), qPrintable(errors));
+    QVERIFY(!QFileInfo::exists(at("x.sq")));
+
+    // The same tree without the offending files fills.
+    for (const QString &file : files)
+        QFile::remove(at("src/ReadOnly/" + file));
+    const Run clean = runTool({"import", at("src/ReadOnly"), at("x.sq")});
+    QVERIFY2(clean.exitCode == 0, clean.errors.constData());
 }
 
 QUORVIA_TEST_MAIN(TestDataDb)

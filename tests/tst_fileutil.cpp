@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+#include <sys/resource.h>
 
 using testsupport::MessageCapture;
 
@@ -25,6 +29,37 @@ QByteArray bytesOf(const QString &path)
         return QByteArray("<missing>");
     return file.readAll();
 }
+
+// Write steps that fall short, as a full disk makes them.
+qint64 writeHalf(int fd, const char *data, qint64 size)
+{
+    return ::write(fd, data, size_t(size / 2));
+}
+qint64 writeNothing(int, const char *, qint64)
+{
+    return -1;
+}
+
+// Limits the size of files this process may write, as a nearly full disk
+// does; the old limit comes back when it goes.
+struct FileSizeLimit {
+    rlimit old{};
+    bool active = false;
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of killing the process
+        if (getrlimit(RLIMIT_FSIZE, &old) != 0)
+            return;
+        rlimit small = old;
+        small.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active)
+            setrlimit(RLIMIT_FSIZE, &old);
+    }
+};
 
 } // namespace
 
@@ -54,6 +89,9 @@ private slots:
     void binaryFileRoundTrip();
     void writersReplaceAndCreateFolders();
     void unopenableFiles();
+    void shortWritesFailAndLeaveNoFile_data();
+    void shortWritesFailAndLeaveNoFile();
+    void writersNeverFollowALink();
 
     void simplifiedString_data();
     void simplifiedString();
@@ -281,6 +319,67 @@ void TestFileUtil::unopenableFiles()
         "Couldnt open file " + at("blocker/x.png"),
     }));
     QVERIFY(QFileInfo(at("blocker")).isFile());
+}
+
+void TestFileUtil::shortWritesFailAndLeaveNoFile_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QString>("how"); // "half", "nothing" or "limit"
+    for (const bool text : {false, true})
+        for (const char *how : {"half", "nothing", "limit"})
+            QTest::addRow("%s %s", text ? "text" : "binary", how) << text << QString::fromLatin1(how);
+}
+
+void TestFileUtil::shortWritesFailAndLeaveNoFile()
+{
+    QFETCH(bool, text);
+    QFETCH(QString, how);
+    const QString path = at("full/doc.wav");
+    putBytes(path, "the previous file");
+    const QByteArray bytes(64 * 1024, 'q');
+
+    bool written = true;
+    {
+        MessageCapture capture;
+        const tWriteStep previous = setWriteStep(how == "half" ? writeHalf : how == "nothing" ? writeNothing : nullptr);
+        std::unique_ptr<FileSizeLimit> limit;
+        if (how == "limit") {
+            limit = std::make_unique<FileSizeLimit>(16 * 1024);
+            if (!limit->active) {
+                setWriteStep(previous);
+                QSKIP("the file size limit cannot be set here");
+            }
+        }
+        written = text ? writeTextFile(path, QString::fromLatin1(bytes)) : writeBinaryFile(path, bytes);
+        limit.reset();
+        setWriteStep(previous);
+        QCOMPARE(capture.lines(QtWarningMsg).size(), 1);
+        QVERIFY(capture.lines(QtWarningMsg).first().contains(QFileInfo(path).absoluteFilePath()));
+        QVERIFY(!capture.lines().contains("Wrote file " + QFileInfo(path).absoluteFilePath()));
+    }
+    QVERIFY(!written);
+    QVERIFY2(!QFileInfo::exists(path), "a partial file was left behind");
+
+    // With room again the same write succeeds whole.
+    QVERIFY(text ? writeTextFile(path, QString::fromLatin1(bytes)) : writeBinaryFile(path, bytes));
+    QCOMPARE(bytesOf(path), bytes);
+}
+
+void TestFileUtil::writersNeverFollowALink()
+{
+    // A link where the file goes is replaced by a file of its own; what it
+    // pointed to stays as it was.
+    const QString outside = at("outside/music.wav");
+    putBytes(outside, "the user's own file");
+    for (const bool text : {false, true}) {
+        const QString path = at(text ? "user/Doc.txt" : "user/Sound.wav");
+        QDir().mkpath(at("user"));
+        QVERIFY(QFile::link(outside, path));
+        QVERIFY(text ? writeTextFile(path, QStringLiteral("new")) : writeBinaryFile(path, "new"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(bytesOf(path), QByteArray("new"));
+        QCOMPARE(bytesOf(outside), QByteArray("the user's own file"));
+    }
 }
 
 void TestFileUtil::simplifiedString_data()

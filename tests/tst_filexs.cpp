@@ -9,6 +9,8 @@
 #include "storage/FileXsHd.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -95,6 +97,14 @@ private slots:
     void missingDataDatabaseIsReportedAndNotCreated();
     void destroyingClosesBothDatabases();
     void removalDeletesOnlyUserData();
+    void soundsWrittenOnlyWhenMissingOrDifferent();
+    void brokenSoundsAreLeftOut_data();
+    void brokenSoundsAreLeftOut();
+    void linksInTheUserFolderAreNotFollowed();
+    void damagedUserDatabaseIsKeptAside_data();
+    void damagedUserDatabaseIsKeptAside();
+    void lockedUserDatabaseIsNotOverwritten();
+    void failedSavesKeepThePreviousCopy();
 };
 
 void FileXsTest::folderAndFileTables_data()
@@ -334,6 +344,283 @@ void FileXsTest::removalDeletesOnlyUserData()
         QVERIFY(QFileInfo::exists(folder + "/SoundExt/readme.txt"));
         QVERIFY(QFileInfo::exists(folder + "/notes.txt"));
     }
+}
+
+namespace {
+// A data tree holding one sound with the given bytes.
+struct SoundTree {
+    QTemporaryDir dir;
+    QString db() const { return dir.path() + "/data.sq"; }
+    explicit SoundTree(const QByteArray &wav)
+    {
+        put(dir.path() + "/ReadOnly/Sounds/Pelq_Start.wav", wav);
+        tDataBase store(db());
+        store.importTree(dir.path() + "/ReadOnly");
+    }
+};
+
+QByteArray withU16(QByteArray bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+    return bytes;
+}
+
+qint64 failingWrite(int, const char *, qint64)
+{
+    return -1;
+}
+
+// Holds an exclusive lock on a database file while it lives, as another
+// program would.
+struct Locker {
+    QString name = QStringLiteral("locker");
+    explicit Locker(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec("BEGIN EXCLUSIVE");
+    }
+    ~Locker()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name);
+            QSqlQuery(db).exec("ROLLBACK");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+} // namespace
+
+void FileXsTest::soundsWrittenOnlyWhenMissingOrDifferent()
+{
+    const QString home = testsupport::freshHome();
+    SoundTree tree(wavBytes());
+    tFileXsDb db(nullptr, tree.db(), home + "/user.sq");
+    const QString extracted = home + "/.Quorvia3/SoundExt/Pelq_Start.wav";
+    QVERIFY(db.prepareSound("Pelq_Start.wav"));
+    QCOMPARE(readBinaryFile(extracted), wavBytes());
+
+    // The same bytes already there: the file is left as it is.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(extracted);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(db.prepareSound("Pelq_Start.wav"));
+    QCOMPARE(QFileInfo(extracted).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+
+    // Different bytes of the same size, or another size: written again.
+    QByteArray stale = wavBytes();
+    stale[100] = 'x';
+    for (const QByteArray &bytes : {stale, QByteArray("short")}) {
+        put(extracted, bytes);
+        std::unique_ptr<QSoundEffect> sound(db.loadSound("Pelq_Start.wav"));
+        QCOMPARE(readBinaryFile(extracted), wavBytes());
+        QCOMPARE(sound->source(), QUrl::fromLocalFile(extracted));
+    }
+}
+
+void FileXsTest::brokenSoundsAreLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<bool>("writeFails");
+    const QByteArray good = wavBytes();
+    QTest::newRow("cut short") << good.left(good.size() - 50) << false;
+    QTest::newRow("header only") << good.left(44) << false;
+    QTest::newRow("no RIFF") << QByteArray("RIFX") + good.mid(4) << false;
+    QTest::newRow("not PCM") << withU16(good, 20, 2) << false;
+    QTest::newRow("no channels") << withU16(good, 22, 0) << false;
+    QTest::newRow("bad block size") << withU16(good, 32, 3) << false;
+    QTest::newRow("text") << QByteArray("This is no sound at all, just some words.") << false;
+    QTest::newRow("file not written") << good << true;
+}
+
+void FileXsTest::brokenSoundsAreLeftOut()
+{
+    QFETCH(QByteArray, wav);
+    QFETCH(bool, writeFails);
+    const QString home = testsupport::freshHome();
+    SoundTree tree(wav);
+    tFileXsDb db(nullptr, tree.db(), home + "/user.sq");
+    testsupport::MessageCapture capture;
+    const tWriteStep previous = setWriteStep(writeFails ? failingWrite : nullptr);
+    const bool prepared = db.prepareSound("Pelq_Start.wav");
+    std::unique_ptr<QSoundEffect> sound(db.loadSound("Pelq_Start.wav"));
+    setWriteStep(previous);
+    QVERIFY(!prepared);
+    // The sound object never sees the file: it plays nothing.
+    QVERIFY(sound);
+    QVERIFY(sound->source().isEmpty());
+    const QStringList warnings = capture.lines(QtWarningMsg);
+    QCOMPARE(warnings.filter("Pelq_Start.wav").size(), writeFails ? 2 : 1); // the writer's line and the sound's
+    QVERIFY(isPcmWav(wavBytes()));
+    QVERIFY(!isPcmWav(wav) || writeFails);
+}
+
+void FileXsTest::linksInTheUserFolderAreNotFollowed()
+{
+    const QString home = testsupport::freshHome();
+    const QString folder = home + "/.Quorvia3";
+    const QString music = home + "/Music";
+    put(music + "/Pelq_Start.wav", "the user's own song");
+    put(music + "/Other.wav", "another song");
+    QDir().mkpath(folder);
+    SoundTree tree(wavBytes());
+
+    // The sound folder is a link: nothing is written there, one warning.
+    QVERIFY(QFile::link(music, folder + "/SoundExt"));
+    {
+        testsupport::MessageCapture capture;
+        tFileXsDb db(nullptr, tree.db(), folder + "/Zevuze.sq");
+        QVERIFY(!db.prepareSound("Pelq_Start.wav"));
+        std::unique_ptr<QSoundEffect> sound(db.loadSound("Pelq_Start.wav"));
+        QVERIFY(sound->source().isEmpty());
+        QCOMPARE(capture.lines(QtWarningMsg).filter("SoundExt").size(), 1);
+    }
+    QCOMPARE(readTextFile(music + "/Pelq_Start.wav"), QString("the user's own song"));
+
+    // Removal goes nowhere through the link.
+    removeUserData();
+    QCOMPARE(readTextFile(music + "/Pelq_Start.wav"), QString("the user's own song"));
+    QCOMPARE(readTextFile(music + "/Other.wav"), QString("another song"));
+    QVERIFY(QFileInfo(folder + "/SoundExt").isSymLink());
+    QVERIFY(!QFileInfo::exists(folder + "/Zevuze.sq"));
+    QFile::remove(folder + "/SoundExt");
+
+    // One sound file is a link: left alone, the other sounds go on.
+    put(folder + "/SoundExt/Pelq_Right.wav", "x");
+    QVERIFY(QFile::link(music + "/Pelq_Start.wav", folder + "/SoundExt/Pelq_Start.wav"));
+    {
+        tFileXsDb db(nullptr, tree.db(), folder + "/Zevuze.sq");
+        QVERIFY(!db.prepareSound("Pelq_Start.wav"));
+    }
+    QCOMPARE(readTextFile(music + "/Pelq_Start.wav"), QString("the user's own song"));
+    removeUserData();
+    QCOMPARE(readTextFile(music + "/Pelq_Start.wav"), QString("the user's own song"));
+    QVERIFY(!QFileInfo::exists(folder + "/SoundExt/Pelq_Right.wav"));
+    QVERIFY(QFileInfo(folder + "/SoundExt/Pelq_Start.wav").isSymLink());
+
+    // The user database is a link: not opened, not removed, its target untouched.
+    const QString elsewhere = home + "/elsewhere.sq";
+    {
+        tFileXsDb db(nullptr, tree.db(), elsewhere);
+        db.saveSettingsText("elsewhere");
+    }
+    QVERIFY(QFile::link(elsewhere, folder + "/Zevuze.sq"));
+    {
+        tFileXsDb db(nullptr, tree.db(), folder + "/Zevuze.sq");
+        QVERIFY(db.loadSettingsText().isEmpty());
+        db.saveSettingsText("through the link");
+        QCOMPARE(db.unsavedDocuments(), QStringList{"Settings.xml"});
+    }
+    removeUserData();
+    QVERIFY(QFileInfo(folder + "/Zevuze.sq").isSymLink());
+    tFileXsDb target(nullptr, tree.db(), elsewhere);
+    QCOMPARE(target.loadSettingsText(), QString("elsewhere"));
+}
+
+void FileXsTest::damagedUserDatabaseIsKeptAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("random bytes") << "random";
+    QTest::newRow("SQLite 2 file") << "sqlite2";
+}
+
+void FileXsTest::damagedUserDatabaseIsKeptAside()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Zevuze.sq";
+    QByteArray bytes;
+    if (kind == "truncated") {
+        // A real database with a document of many pages, cut in the middle.
+        {
+            tFileXsDb db(nullptr, testsupport::fixtureDbPath(), path);
+            db.saveSettingsText(QString(200000, QLatin1Char('s')));
+            db.saveCustomLevelsText(QString(200000, QLatin1Char('c')));
+        }
+        bytes = readBinaryFile(path);
+        bytes.truncate(bytes.size() / 2);
+    } else if (kind == "random") {
+        for (int i = 0; i < 8192; ++i)
+            bytes.append(char((i * 7919 + 13) % 251));
+    } else {
+        bytes = QByteArray("** This file contains an SQLite 2.1 database **").leftJustified(4096, '\0');
+    }
+    put(path, bytes);
+
+    QString kept;
+    {
+        tFileXsDb db(nullptr, testsupport::fixtureDbPath(), path);
+        kept = db.damagedUserDatabase();
+        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(path) + "\\.damaged-\\d{8}-\\d{6}$")
+                     .match(kept).hasMatch(), qPrintable(kept));
+        // A fresh database takes its place and works.
+        QVERIFY(db.loadSettingsText().isEmpty());
+        db.saveSettingsText("fresh");
+        QVERIFY(db.unsavedDocuments().isEmpty());
+    }
+    QCOMPARE(readBinaryFile(kept), bytes);
+    tFileXsDb again(nullptr, testsupport::fixtureDbPath(), path);
+    QCOMPARE(again.loadSettingsText(), QString("fresh"));
+    QVERIFY(again.damagedUserDatabase().isEmpty());
+}
+
+void FileXsTest::lockedUserDatabaseIsNotOverwritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Zevuze.sq";
+    {
+        tFileXsDb db(nullptr, testsupport::fixtureDbPath(), path);
+        db.saveSettingsText("the user's settings");
+    }
+    {
+        Locker locker(path);
+        testsupport::MessageCapture capture;
+        tFileXsDb db(nullptr, testsupport::fixtureDbPath(), path);
+        QVERIFY(db.userDatabaseLocked());
+        QVERIFY(db.damagedUserDatabase().isEmpty());
+        QVERIFY(db.loadSettingsText().isEmpty());
+        QVERIFY(db.loadCustomLevelsText().isEmpty());
+        db.saveCustomLevelsText("defaults");
+        db.saveSettingsText("defaults");
+        QCOMPARE(db.unsavedDocuments(), (QStringList{"CustomLevels.xml", "Settings.xml"}));
+    }
+    // Nothing was renamed, nothing written over once the lock was gone.
+    QCOMPARE(QDir(dir.path()).entryList({"Zevuze.sq*"}, QDir::Files), QStringList{"Zevuze.sq"});
+    tFileXsDb after(nullptr, testsupport::fixtureDbPath(), path);
+    QCOMPARE(after.loadSettingsText(), QString("the user's settings"));
+}
+
+void FileXsTest::failedSavesKeepThePreviousCopy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Zevuze.sq";
+    tFileXsDb db(nullptr, testsupport::fixtureDbPath(), path);
+    db.saveSettingsText("first");
+    db.saveCustomLevelsText("levels");
+    QVERIFY(db.unsavedDocuments().isEmpty());
+    {
+        // Another program takes the file while the game runs: the saves wait
+        // for it once, not once per document.
+        Locker locker(path);
+        testsupport::MessageCapture capture;
+        db.saveCustomLevelsText("second levels");
+        db.saveSettingsText("second");
+        QCOMPARE(db.unsavedDocuments(), (QStringList{"CustomLevels.xml", "Settings.xml"}));
+        QCOMPARE(capture.lines(QtWarningMsg).filter("locked by another program").size(), 1);
+    }
+    QCOMPARE(db.loadSettingsText(), QString("first"));
+    QCOMPARE(db.loadCustomLevelsText(), QString("levels"));
+    // Once the file is free again a save succeeds and is no longer listed.
+    db.saveSettingsText("third");
+    QCOMPARE(db.unsavedDocuments(), QStringList{"CustomLevels.xml"});
+    QCOMPARE(db.loadSettingsText(), QString("third"));
 }
 
 QUORVIA_TEST_MAIN(FileXsTest)

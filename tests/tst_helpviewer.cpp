@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -84,6 +85,48 @@ private slots:
         setLanguage(QStringLiteral("en"));
         help->slotHome();
         browser()->clearHistory();
+    }
+
+    void picturesNeverComeFromDisk_data()
+    {
+        QTest::addColumn<QString>("source"); // "%1" stands for the folder of the picture
+        QTest::newRow("name in the working folder") << "Local.png";
+        QTest::newRow("capitals") << "LOCAL.PNG";
+        QTest::newRow("absolute path") << "%1/Local.png";
+        QTest::newRow("file url") << "file://%1/Local.png";
+        QTest::newRow("icon number out of range") << "45";
+        QTest::newRow("no extension") << "Local";
+    }
+    void picturesNeverComeFromDisk()
+    {
+        QFETCH(QString, source);
+        QTemporaryDir dir;
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (const char *name : {"Local.png", "LOCAL.PNG", "45", "Local"})
+            QVERIFY(red.save(dir.path() + "/" + name, "PNG"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const QString src = source.contains("%1") ? source.arg(dir.path()) : source;
+
+        browser()->setHtml(QStringLiteral("<html><body><img src=\"%1\"><img source=\"%1\"></body></html>").arg(src));
+        help->resize(300, 200);
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QImage shown = browser()->viewport()->grab().toImage();
+        const QVariant served = browser()->loadResource(QTextDocument::ImageResource, QUrl(src));
+        help->hide();
+        QDir::setCurrent(previous);
+
+        int redPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                redPixels += shown.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+        QCOMPARE(redPixels, 0);
+        // An empty picture, never a null one that Qt would look up on disk.
+        const QImage image = served.value<QImage>();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(1, 1));
     }
 
     void isATopLevelWindowBesideTheMainWindow()

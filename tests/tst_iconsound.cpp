@@ -4,9 +4,12 @@
 
 #include "services/IconManager.h"
 #include "services/SoundManager.h"
+#include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +31,9 @@ public:
 
     QStringList missing;
     QStringList noSounds;
-    QStringList soundsAsked;
+    QStringList soundsAsked;     // sound objects made
+    QStringList soundsPrepared;  // sounds made ready at start
+    mutable QStringList iconsRead;
 
     // The colour of an icon file: one per number, so that images can be told apart.
     static QColor colourOf(const QString &fileName)
@@ -41,11 +46,17 @@ public:
 
     QPixmap loadIconPixmap(const QString &fileName) override
     {
+        iconsRead << fileName;
         if (missing.contains(fileName))
             return QPixmap();
         QPixmap pm(24, 24);
         pm.fill(colourOf(fileName));
         return pm;
+    }
+    bool prepareSound(const QString &fileName) override
+    {
+        soundsPrepared << fileName;
+        return !noSounds.contains(fileName);
     }
     QSoundEffect *loadSound(const QString &fileName) override
     {
@@ -122,6 +133,21 @@ private slots:
             QVERIFY2(!icons.pixmap(n).isNull(), qPrintable(tIconManager::fileName(n)));
             QVERIFY2(!icons.iconSet(n).isNull(), qPrintable(tIconManager::fileName(n)));
         }
+    }
+
+    void iconsDecodedOnFirstUse()
+    {
+        FakeFileXs xs;
+        tIconManager icons(nullptr, &xs);
+        QCOMPARE(xs.iconsRead, QStringList());
+        const QPixmap &first = icons.pixmap(16);
+        QCOMPARE(xs.iconsRead, QStringList{"Pelq_Map.png"});
+        // Decoding the others moves nothing: the first reference still holds its image.
+        for (int n = 0; n < tIconManager::Count; ++n)
+            icons.pixmap(n);
+        icons.iconSet(16);
+        QCOMPARE(xs.iconsRead.size(), tIconManager::Count);
+        QCOMPARE(first.toImage().pixelColor(5, 5).rgb(), FakeFileXs::colourOf("Pelq_Map.png").rgb());
     }
 
     void iconsAreTheNumbersFiles()
@@ -277,15 +303,54 @@ private slots:
 
     void allSevenLoaded()
     {
+        // All seven are made ready at start; each sound object is made when
+        // its sound is first used, once.
         FakeFileXs xs;
         tSoundManager sounds(nullptr, &xs);
-        QCOMPARE(xs.soundsAsked,
-                 QStringList({"Pelq_Start.wav", "Pelq_Right.wav", "Pelq_Wrong.wav", "Pelq_Help.wav",
-                              "Pelq_Study.wav", "Pelq_Stats.wav", "Pelq_NewMap.wav"}));
+        const QStringList seven{"Pelq_Start.wav", "Pelq_Right.wav", "Pelq_Wrong.wav", "Pelq_Help.wav",
+                                "Pelq_Study.wav", "Pelq_Stats.wav", "Pelq_NewMap.wav"};
+        QCOMPARE(xs.soundsPrepared, seven);
+        QCOMPARE(xs.soundsAsked, QStringList());
+        sounds.play(2);
+        sounds.play(2);
+        QCOMPARE(xs.soundsAsked, QStringList{"Pelq_Wrong.wav"});
         for (int n = 0; n < tSoundManager::Count; ++n)
             QVERIFY(sounds.sound(n));
+        QCOMPARE(xs.soundsAsked.size(), 7);
         QVERIFY(!sounds.sound(7));
         QVERIFY(!sounds.sound(-1));
+        QCOMPARE(xs.soundsAsked.size(), 7);
+    }
+
+    void brokenSoundInTheDataIsLeftOut()
+    {
+        // A copy of the data database whose new-map sound is cut to 16 KiB:
+        // it stays silent with one warning, the others play, and the
+        // manager ends at once whatever state its sounds are in.
+        QTemporaryDir dir;
+        const QString copy = dir.path() + "/Daredo.sq";
+        QVERIFY(QFile::copy(testsupport::dataDbPath(), copy));
+        QByteArray wav;
+        {
+            tDataBase store(copy);
+            wav = store.readBinary("ReadOnly/Sounds/Pelq_NewMap.wav");
+            if (wav.size() <= 16 * 1024)
+                QSKIP("the data database holds no new-map sound longer than 16 KiB");
+            QVERIFY(store.putBinary("ReadOnly/Sounds/Pelq_NewMap.wav", wav.left(16 * 1024)));
+        }
+        tSoundManager::setPlayHook(nullptr);
+        testsupport::MessageCapture capture;
+        auto xs = dbFileXs(copy);
+        {
+            tSoundManager sounds(nullptr, xs.get());
+            for (int n = 0; n < tSoundManager::Count; ++n)
+                sounds.play(n);
+            QVERIFY(sounds.sound(6));
+            QVERIFY(sounds.sound(6)->source().isEmpty());
+            QVERIFY(!sounds.sound(5)->source().isEmpty());
+            sounds.play(0);
+        }
+        QCOMPARE(capture.lines(QtWarningMsg).filter("Pelq_NewMap.wav").size(), 1);
     }
 
     void oneSoundAtATime()

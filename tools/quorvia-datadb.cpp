@@ -48,6 +48,16 @@ int runImport(const QString &rootFolder, const QString &dbFile)
         return Failed;
     }
 
+    // Refused before anything is made: a tree that would lose a folder, a
+    // file name or part of a text is no data database.
+    const QStringList problems = tDataBase::treeProblems(root.absoluteFilePath());
+    if (!problems.isEmpty()) {
+        for (const QString &problem : problems)
+            say(problem);
+        say(QStringLiteral("%1 not filled from %2").arg(dbFile, rootFolder));
+        return Failed;
+    }
+
     int failures = 0;
     {
         tDataBase store(dbFile, false);

@@ -18,8 +18,18 @@ void servicesBench()
 
     bench::figure("load all 40 icons",
                   bench::timeMs([&] { tIconManager icons(nullptr, &xs); }, 5), "ms");
+    bench::figure("load all 40 icons and decode each on first use", bench::timeMs([&] {
+        tIconManager icons(nullptr, &xs);
+        for (int n = 0; n < tIconManager::Count; ++n)
+            icons.pixmap(n);
+    }, 5), "ms");
     bench::figure("extract and load all 7 sounds",
                   bench::timeMs([&] { tSoundManager sounds(nullptr, &xs); }, 3), "ms");
+    bench::figure("extract and load all 7 sounds and make each sound object", bench::timeMs([&] {
+        tSoundManager sounds(nullptr, &xs);
+        for (int n = 0; n < tSoundManager::Count; ++n)
+            sounds.sound(n);
+    }, 3), "ms");
 
     tLanguageManager languages(nullptr, &xs);
     const QStringList names{QStringLiteral("Deutsch"), QStringLiteral("Fran\u00e7ais"),
