@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -84,6 +85,14 @@ void TextBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type
     // followed.
     if (!name.scheme().isEmpty() || name.path().startsWith(QLatin1Char('/')))
         return;
+    // A page the manual lacks gets a short note instead of an empty page;
+    // the history and the page shown stay as they were.
+    const QString fileName = name.fileName();
+    tFileXs *fileXs = app ? app->fileXs() : nullptr;
+    if (fileName.endsWith(QLatin1String(".html")) && (!fileXs || fileXs->loadDocText(fileName).isEmpty())) {
+        showPageNotFound(fileName);
+        return;
+    }
     QTextBrowser::doSetSource(name, type);
 }
 
@@ -106,6 +115,18 @@ QVariant TextBrowser::loadResource(int type, const QUrl &name)
     // A non-null empty answer, so that the document never falls back to
     // reading the name as a local file.
     return QVariant(QByteArray());
+}
+
+void TextBrowser::showPageNotFound(const QString &page)
+{
+    const QString title = QCoreApplication::translate("HelpWindow", "Page not found", "Caption");
+    const QString text = QCoreApplication::translate("HelpWindow", "The page %1 is not part of this manual.",
+                                                     "Message - page not found")
+                             .arg(QStringLiteral("<b>%1</b>").arg(page.toHtmlEscaped()));
+    const QString back = QCoreApplication::translate("HelpWindow", "Contents", "Link to the start page");
+    setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
+                           "<p><a href=\"%3\">%4</a></p></body></html>")
+                .arg(title.toHtmlEscaped(), text, HelpWindow::homePage(), back.toHtmlEscaped()));
 }
 
 // ----------------------------------------------------------------- HelpWindow
@@ -181,16 +202,20 @@ QAction *HelpWindow::makeAction(const QKeySequence &key, const char *name, int i
 
 void HelpWindow::makeActions()
 {
-    ActClose = makeAction(QKeySequence(Qt::ALT | Qt::Key_C), "ActClose", -1, nullptr, PmFile);
-    ActBack = makeAction(QKeySequence(Qt::ALT | Qt::Key_B), "ActBack", 36, TbMain, PmGo);
+    // No Alt+letter accelerators: the menu titles' mnemonics take those
+    // letters, and they differ from one language to the next.
+    ActClose = makeAction(QKeySequence(Qt::CTRL | Qt::Key_W), "ActClose", -1, nullptr, PmFile);
+    ActBack = makeAction(QKeySequence(Qt::ALT | Qt::Key_Left), "ActBack", 36, TbMain, PmGo);
     if (wantDisableBackForward())
         ActBack->setEnabled(false);
-    ActForward = makeAction(QKeySequence(Qt::ALT | Qt::Key_F), "ActForward", 37, TbMain, PmGo);
+    ActForward = makeAction(QKeySequence(Qt::ALT | Qt::Key_Right), "ActForward", 37, TbMain, PmGo);
     if (wantDisableBackForward())
         ActForward->setEnabled(false);
-    ActHome = makeAction(QKeySequence(Qt::ALT | Qt::Key_H), "ActHome", 38, TbMain, PmGo);
-    ActPrint = makeAction(QKeySequence(Qt::ALT | Qt::Key_P), "ActPrint", 35, TbMain, PmFile);
-    ActAbout = makeAction(QKeySequence(Qt::ALT | Qt::Key_A), "ActAbout", 39, TbMain, PmHelp);
+    ActHome = makeAction(QKeySequence(Qt::ALT | Qt::Key_Home), "ActHome", 38, TbMain, PmGo);
+    // F1, the manual's key, also brings its start page back.
+    ActHome->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence(QKeySequence::HelpContents)});
+    ActPrint = makeAction(QKeySequence(Qt::CTRL | Qt::Key_P), "ActPrint", 35, TbMain, PmFile);
+    ActAbout = makeAction(QKeySequence(Qt::CTRL | Qt::Key_I), "ActAbout", 39, TbMain, PmHelp);
     ActTamselSite = makeAction(QKeySequence(Qt::ALT | Qt::Key_W), "ActTamselSite", -1, nullptr, PmHelp);
 }
 
@@ -212,6 +237,9 @@ void HelpWindow::makeConnections()
 
 void HelpWindow::languageChange()
 {
+    // The names that the tool bars' context menu lists.
+    TbMain->setWindowTitle(tr("Navigation", "Caption - Toolbar"));
+    TbAddress->setWindowTitle(tr("Address", "Caption - Toolbar"));
     trStringsAction(ActClose, tr("Close", "Menu"), tr("Close Help Viewer", "Tooltip"));
     trStringsAction(ActBack, tr("Back", "Menu"), tr("Navigate backwards", "Tooltip"));
     trStringsAction(ActForward, tr("Forward", "Menu"), tr("Navigate forwards", "Tooltip"));

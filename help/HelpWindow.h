@@ -26,6 +26,8 @@ public:
 
     // Whether a link leaves the manual for the desktop program.
     static bool isExternalLink(const QUrl &url);
+    // Shows a short note that the manual has no page of this name.
+    void showPageNotFound(const QString &page);
 
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;

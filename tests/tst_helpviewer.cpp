@@ -18,6 +18,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QMenuBar>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QDialog>
 
 namespace {
 QStringList opened;
@@ -250,6 +254,145 @@ private slots:
         QTest::mouseClick(browser()->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(opened, QStringList{"http://example.org/x"});
         help->hide();
+    }
+
+    // Every key of the window does its action in every language, and none is
+    // taken by a menu title's mnemonic (which makes Qt drop both as ambiguous).
+    void keysWorkInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : languageCodes)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void keysWorkInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        struct Key {
+            const char *action;
+            QKeyCombination key;
+        };
+        const QList<Key> keys = {
+            {"ActBack", Qt::ALT | Qt::Key_Left},     {"ActForward", Qt::ALT | Qt::Key_Right},
+            {"ActHome", Qt::ALT | Qt::Key_Home},     {"ActHome", QKeyCombination(Qt::Key_F1)},
+            {"ActPrint", Qt::CTRL | Qt::Key_P},      {"ActAbout", Qt::CTRL | Qt::Key_I},
+            {"ActTamselSite", Qt::ALT | Qt::Key_W},  {"ActClose", Qt::CTRL | Qt::Key_W},
+        };
+
+        // No shortcut is a menu mnemonic of this language.
+        QStringList mnemonics;
+        for (QAction *menu : help->menuBar()->actions())
+            mnemonics << QKeySequence::mnemonic(menu->text()).toString(QKeySequence::PortableText);
+        QCOMPARE(mnemonics.size(), 3);
+        for (QAction *a : help->findChildren<QAction *>())
+            for (const QKeySequence &k : a->shortcuts())
+                QVERIFY2(!mnemonics.contains(k.toString(QKeySequence::PortableText)),
+                         qPrintable(a->objectName() + " " + k.toString()));
+
+        const QStringList links = linksOf(app->fileXs()->loadDocText(HelpWindow::homePage()));
+        QVERIFY(links.size() >= 2);
+        help->setSource(links.at(0));
+        help->setSource(links.at(1));
+        help->show();
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+
+        int printAsked = 0;
+        auto previous = HelpWindow::setPrintSetup([&](QPrinter *) { ++printAsked; return false; });
+        testsupport::MessageCapture messages;
+        QStringList pages;
+        for (const Key &key : keys) {
+            // Also after the About dialog has closed.
+            help->show();
+            help->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            if (key.action == QByteArray("ActAbout"))
+                testsupport::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+            QSignalSpy spy(action(key.action), &QAction::triggered);
+            QTest::keyClick(browser(), key.key.key(), key.key.keyboardModifiers());
+            QVERIFY2(spy.count() == 1, key.action);
+            pages << page();
+        }
+        HelpWindow::setPrintSetup(previous);
+        // Back, Forward, Home, and F1 also home.
+        QCOMPARE(pages.mid(0, 4),
+                 QStringList({QUrl(links.at(0)).fileName(), QUrl(links.at(1)).fileName(), HelpWindow::homePage(),
+                              HelpWindow::homePage()}));
+        QCOMPARE(printAsked, 1);
+        QCOMPARE(opened, QStringList{webAddress(true)});
+        QVERIFY(!help->isVisible());
+        for (const QString &line : messages.lines())
+            QVERIFY2(!line.contains(QLatin1String("Ambiguous")), qPrintable(line));
+    }
+
+    // F1 in the main window, the desktop's key for a program's manual.
+    void f1OpensTheManual()
+    {
+        MainWidget *main = app->mainWidget();
+        help->hide();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        help->hide();
+        main->hide();
+    }
+
+    // The tool bars' context menu names every tool bar, in each language.
+    void toolBarsHaveNames_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ga") << "ga";
+    }
+    void toolBarsHaveNames()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        std::unique_ptr<QMenu> menu(help->createPopupMenu());
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                names << a->text();
+        QCOMPARE(names.size(), 2);
+        for (const QString &name : names)
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(names.join('|')));
+        QVERIFY(names.at(0) != names.at(1));
+        if (code == QLatin1String("ga"))
+            QVERIFY(!names.contains(QStringLiteral("Navigation")));
+    }
+
+    // A link to a page the manual lacks shows a note, changes neither the
+    // page nor the history, and the note leads back to the contents.
+    void missingPageShowsANote_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("en") << "en" << "Page not found";
+        QTest::newRow("de") << "de" << "Seite nicht gefunden";
+    }
+    void missingPageShowsANote()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        setLanguage(code);
+        const QStringList links = linksOf(app->fileXs()->loadDocText(HelpWindow::homePage()));
+        QVERIFY(!links.isEmpty());
+        help->setSource(links.at(0));
+        QVERIFY(action("ActBack")->isEnabled());
+        QSignalSpy history(browser(), &QTextBrowser::historyChanged);
+        help->setSource(QStringLiteral("9_NoSuchPage.html"));
+        QCOMPARE(history.count(), 0);
+        QCOMPARE(page(), QUrl(links.at(0)).fileName());
+        QCOMPARE(help->windowTitle(), caption);
+        QVERIFY(browser()->toPlainText().contains(QLatin1String("9_NoSuchPage.html")));
+        QVERIFY(!action("ActForward")->isEnabled());
+        // Back leads to the page before, as if the link had not been followed.
+        action("ActBack")->trigger();
+        QCOMPARE(page(), HelpWindow::homePage());
+        setLanguage(QStringLiteral("en"));
     }
 
     void websiteAction()
