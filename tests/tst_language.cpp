@@ -250,7 +250,7 @@ void LanguageTest::switchAtRunTime_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("qt");
 
-    QTest::newRow("ga") << "Gaeilge" << "Teanga" << "Cancel"; // Qt has no Irish catalogue
+    QTest::newRow("ga") << "Gaeilge" << "Teanga" << "Cealaigh"; // the project's own catalogue of Qt's texts
     QTest::newRow("de") << "Deutsch" << "Sprache" << "Abbrechen";
     QTest::newRow("fr") << "Français" << "Langue" << "Annuler";
     QTest::newRow("es") << "Español" << "Idioma" << "Cancelar";
