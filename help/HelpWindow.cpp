@@ -351,15 +351,17 @@ void HelpWindow::slotPrint()
         return;
 
     const QFont font(QStringLiteral("times"), 10);
-    std::unique_ptr<QTextDocument> doc(browser_->document()->clone());
+    std::unique_ptr<QTextDocument> doc(printDocument(body.size()));
     doc->setDefaultFont(font);
-    doc->setTextWidth(body.width());
-    const int textHeight = qCeil(doc->size().height());
     const QFontMetrics metrics(font, &printer);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
-    for (int page = 1, top = 0;; ++page) {
+    const int pages = doc->pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        // The document is laid out in pages of the body's size: each page
+        // shows its own lines, none is cut at a page's end.
+        const qreal top = qreal(page - 1) * body.height();
         painter.save();
         painter.setClipRect(body);
         painter.translate(body.left(), body.top() - top);
@@ -371,12 +373,20 @@ void HelpWindow::slotPrint()
         const QString number = QString::number(page);
         painter.drawText(body.right() - metrics.horizontalAdvance(number), body.bottom() + metrics.ascent() + 5,
                          number);
-        top += body.height();
-        if (top >= textHeight)
-            break;
-        printer.newPage();
+        if (page < pages)
+            printer.newPage();
     }
     painter.end();
+}
+
+QTextDocument *HelpWindow::printDocument(const QSizeF &pageSize) const
+{
+    // A copy with the browser as its parent asks the browser for its
+    // pictures, so that they print as they are shown (and nothing is read
+    // from local files).
+    QTextDocument *doc = browser_->document()->clone(browser_);
+    doc->setPageSize(pageSize);
+    return doc;
 }
 
 void HelpWindow::slotPathSelected(const QString &page)

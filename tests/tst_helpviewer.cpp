@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QToolBar>
 #include <QMenuBar>
 #include <QMenu>
@@ -449,6 +451,63 @@ private slots:
         action("ActPrint")->trigger();
         QVERIFY(!QFileInfo::exists(pdf));
         HelpWindow::setPrintSetup(previous);
+    }
+
+    // The printed page carries the pictures that the window shows (not Qt's
+    // placeholder for a picture it cannot load), and a long page breaks
+    // between lines, never through one.
+    void printedPicturesAndPageBreaks()
+    {
+        QString html = QStringLiteral("<html><body><p><img source=16> first</p>");
+        for (int i = 0; i < 120; ++i)
+            html += QStringLiteral("<p>Line %1 of a long page of the manual, long enough to wrap round once or "
+                                   "twice on the printed page.</p>").arg(i);
+        html += QStringLiteral("</body></html>");
+        browser()->setHtml(html);
+        const QPixmap &icon = app->iconManager()->pixmap(16);
+        QVERIFY(!icon.isNull());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.path() + QStringLiteral("/page.pdf");
+        auto previous = HelpWindow::setPrintSetup([&](QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        action("ActPrint")->trigger();
+        HelpWindow::setPrintSetup(previous);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        // The pictures: image objects of the icon's size.
+        QList<QSize> images;
+        static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+        for (auto it = image.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+            const auto m = it.next();
+            images << QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        }
+        QVERIFY2(images.contains(icon.size()), qPrintable(QStringLiteral("%1 images").arg(images.size())));
+
+        // Several pages, each line of the document wholly on one of them.
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+        const int printedPages = int(QString::fromLatin1(bytes).count(pageObject));
+        QVERIFY(printedPages > 1);
+        const QSizeF pageSize(400, 300);
+        std::unique_ptr<QTextDocument> doc(help->printDocument(pageSize));
+        QVERIFY(doc->pageCount() > 1);
+        int lines = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+            QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i, ++lines) {
+                const QRectF line = layout->lineAt(i).rect().translated(box.topLeft());
+                const int first = int(line.top() / pageSize.height());
+                const int last = int((line.bottom() - 0.5) / pageSize.height());
+                QVERIFY2(first == last, qPrintable(QStringLiteral("line %1 crosses the end of page %2").arg(lines).arg(first + 1)));
+            }
+        }
+        QVERIFY(lines > 120);
     }
 
     void mainWindowDeletesIt()
