@@ -8,6 +8,8 @@
 #include "services/IconManager.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXs.h"
+#include "model/Level.h"
+#include "model/LevelManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -508,6 +510,61 @@ private slots:
             }
         }
         QVERIFY(lines > 120);
+    }
+
+    // The manual tells what the program does: its Levels page names every
+    // standard level, in the language shown, and its pictures all load.
+    void manualNamesEveryStandardLevel_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : languageCodes)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void manualNamesEveryStandardLevel()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        QTextDocument page;
+        page.setHtml(app->fileXs()->loadDocText(QStringLiteral("4_Levels.html")));
+        const QString text = page.toPlainText();
+        const auto levels = app->levelManager()->stdLevelsBySortId();
+        QCOMPARE(int(levels.size()), 5);
+        for (const auto &entry : levels)
+            QVERIFY2(text.contains(entry.second->name()), qPrintable(entry.second->name()));
+
+        QStringList pictures;
+        static const QRegularExpression src(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (const QString &name : {"1_GameManual.html", "2_Playing.html", "3_NewGame.html", "4_Levels.html",
+                                    "5_Statistics.html", "6_Settings.html", "7_Keys.html", "8_Maps.html"})
+            for (auto it = src.globalMatch(app->fileXs()->loadDocText(name)); it.hasNext();)
+                pictures << it.next().captured(1);
+        QVERIFY(pictures.size() >= 7);
+        for (const QString &picture : pictures)
+            QVERIFY2(!app->fileXs()->loadDocImage(picture).isNull(), qPrintable(picture));
+        setLanguage(QStringLiteral("en"));
+    }
+
+    // The Keys page lists the keys of the main window's and the help
+    // window's actions, and no key that none of them has.
+    void keysPageListsTheKeys()
+    {
+        QTextDocument page;
+        page.setHtml(app->fileXs()->loadDocText(QStringLiteral("7_Keys.html")));
+        const QString text = page.toPlainText();
+        QStringList keys;
+        for (QWidget *window : {static_cast<QWidget *>(app->mainWidget()), static_cast<QWidget *>(help.data())})
+            for (QAction *a : window->findChildren<QAction *>())
+                for (const QKeySequence &k : a->shortcuts())
+                    if (!k.toString().startsWith(QLatin1String("Shift+")))
+                        keys << k.toString(QKeySequence::PortableText);
+        QVERIFY(keys.contains(QStringLiteral("F1")));
+        for (const QString &key : keys)
+            QVERIFY2(text.contains(key), qPrintable(key));
+        static const QRegularExpression listed(QStringLiteral("\\b((?:Alt|Ctrl)\\+\\w+)"));
+        for (auto it = listed.globalMatch(text); it.hasNext();) {
+            const QString key = it.next().captured(1);
+            QVERIFY2(keys.contains(key), qPrintable(key));
+        }
     }
 
     void mainWindowDeletesIt()
