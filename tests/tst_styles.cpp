@@ -579,6 +579,41 @@ private slots:
     }
 
 
+    // A closed combo box shows that it has the focus, in every style.
+    void focusedComboIsMarked_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Windows", "Fusion", "Celtic Wood", "Celtic Wood - Round", "Metal"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void focusedComboIsMarked()
+    {
+        QFETCH(QString, style);
+        if (style == QLatin1String("Windows") || style == QLatin1String("Fusion")) {
+            manager()->setStyle(style);
+            QCoreApplication::processEvents();
+        } else {
+            install(style);
+        }
+        auto host = makeControl(QStringLiteral("focused combo box"));
+        host->window.show();
+        host->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->window));
+        host->sink->setFocus();
+        QCoreApplication::processEvents();
+        const QImage plain = grabbed(host->control);
+        // As a user moves the focus: with Tab from the field before it.
+        QTest::keyClick(host->sink, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(host->control->hasFocus());
+        const QImage focused = grabbed(host->control);
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                changed += plain.pixel(x, y) != focused.pixel(x, y);
+        QVERIFY2(changed >= 40, qPrintable(QString::number(changed)));
+    }
+
     // Metal gives the menus of the windows that exist its menu font and
     // takes it back when another style follows, also after a Cancel in the
     // settings (which sets the style chosen before).
