@@ -22,7 +22,6 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
-#include <QtMath>
 #include <memory>
 
 namespace {
