@@ -207,6 +207,7 @@ void tGameControl::gameOverDialog(bool alreadyOver)
 
     QPointer<QDialog> dialog = new QDialog(parent);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dialog->setWindowTitle(QCoreApplication::translate("Game Over", "Game Over", "Caption"));
     // Over the main window it blocks only that window, so the help window
     // stays usable beside it.
     dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

@@ -125,6 +125,7 @@ void MainWidget::createActions()
     ActZoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
 
     ActHelp = makeAction("ActHelp", 30, TbHelp);
+    ActHelp->setShortcut(QKeySequence(QKeySequence::HelpContents));
     ActAbout = makeAction("ActAbout", 29, TbHelp);
     ActExit = makeAction("ActExit", 32, TbHelp);
 
@@ -164,7 +165,7 @@ void MainWidget::languageChange()
     setActionTexts(ActShowStats, tr("Statistics", "Action"), QStringLiteral("P"));
     setActionTexts(ActSettings, tr("Settings", "Action"), QStringLiteral("O"));
     setActionTexts(ActFullScreen, tr("Full Screen", "Action"), QString());
-    setActionTexts(ActHelp, tr("Help", "Action"), QString());
+    setActionTexts(ActHelp, tr("Help", "Action"), QStringLiteral("F1"));
     setActionTexts(ActAbout, tr("About", "Action"), QString());
     setActionTexts(ActExit, tr("Exit Quorvia", "Action"), QString());
     setActionTexts(ActZoomIn, tr("Zoom In", "Action"), QStringLiteral("+"));

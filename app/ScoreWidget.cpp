@@ -146,10 +146,8 @@ void ScoreWidget::setGameState(tGameStatus *status, tGame *game)
 
 void ScoreWidget::updateCaption()
 {
-    if (minimal) {
-        setWindowTitle(QString());
-        return;
-    }
+    // Minimal or not, the panel keeps its caption, so that the window
+    // manager shows no bare program name.
     QString statusText;
     switch (state) {
     case 0:

@@ -1,11 +1,14 @@
 # Every data/lang/*_xx.ts is compiled into gen/ReadOnly/Lang/Quorvia_xx.qm, one
 # catalogue per language; Qt's own catalogue qtbase_xx.qm is stored as qt_xx.qm.
+# Where the project keeps its own catalogue of the Qt texts its windows show
+# (data/lang/qt/qt_xx.ts: European Portuguese, which Debian lacks, and
+# Irish), that one is compiled into qt_xx.qm in place of Qt's.
 set(QUORVIA_LANGS ga de fr es pt)
 set(QUORVIA_QT_CATALOG_ga "")
 set(QUORVIA_QT_CATALOG_de de)
 set(QUORVIA_QT_CATALOG_fr fr)
 set(QUORVIA_QT_CATALOG_es es)
-set(QUORVIA_QT_CATALOG_pt pt_BR)
+set(QUORVIA_QT_CATALOG_pt "")
 get_target_property(QUORVIA_LRELEASE Qt6::lrelease IMPORTED_LOCATION)
 get_target_property(QUORVIA_LUPDATE Qt6::lupdate IMPORTED_LOCATION)
 set(QUORVIA_QT_TRANSLATIONS /usr/share/qt6/translations)
@@ -26,7 +29,17 @@ foreach(lang ${QUORVIA_LANGS})
     set_property(GLOBAL APPEND PROPERTY QUORVIA_GENERATED_DATA ${qm})
   endif()
   set(qtcat ${QUORVIA_QT_CATALOG_${lang}})
-  if(qtcat AND EXISTS ${QUORVIA_QT_TRANSLATIONS}/qtbase_${qtcat}.qm)
+  set(own_qt_ts ${CMAKE_SOURCE_DIR}/data/lang/qt/qt_${lang}.ts)
+  if(EXISTS ${own_qt_ts})
+    set(qtqm ${QUORVIA_GEN_DIR}/Lang/qt_${lang}.qm)
+    add_custom_command(
+      OUTPUT ${qtqm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVIA_GEN_DIR}/Lang
+      COMMAND ${QUORVIA_LRELEASE} -silent ${own_qt_ts} -qm ${qtqm}
+      DEPENDS ${own_qt_ts}
+      VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY QUORVIA_GENERATED_DATA ${qtqm})
+  elseif(qtcat AND EXISTS ${QUORVIA_QT_TRANSLATIONS}/qtbase_${qtcat}.qm)
     set(qtqm ${QUORVIA_GEN_DIR}/Lang/qt_${lang}.qm)
     add_custom_command(
       OUTPUT ${qtqm}

@@ -69,8 +69,10 @@ int kindRank(const tLevel *level)
 
 GetNameLevelDialog::GetNameLevelDialog(bool useCombo, tApplication *app, QWidget *parent, const char *name,
                                        bool modal)
-    : GetNameDialog(QStringLiteral("Level"), useCombo, app, parent, QString::fromLatin1(name), modal)
+    : GetNameDialog(QCoreApplication::translate("Level Editor", "Level", "New Level Dlg Caption"), useCombo, app,
+                    parent, QString::fromLatin1(name), modal)
 {
+    setWindowTitle(QCoreApplication::translate("Level Editor", "New Level", "Caption - name dialog"));
 }
 
 bool GetNameLevelDialog::checkName(const QString &name)
@@ -491,12 +493,14 @@ void LevelEditorWidget::showMaxLevelsMessage()
     box.exec();
 }
 
-QString LevelEditorWidget::askLevelName()
+QString LevelEditorWidget::askLevelName(bool saveAs)
 {
     tLevelManager *manager = levelManager();
     if (!manager)
         return QString();
     GetNameLevelDialog dlg(true, app, this, "GetLevelNameDlg");
+    if (saveAs)
+        dlg.setWindowTitle(QCoreApplication::translate("Level Editor", "Save Level As", "Caption - name dialog"));
     return dlg.getName(manager->customLevelNames(), QString());
 }
 
@@ -509,7 +513,7 @@ void LevelEditorWidget::addSavedLevel(tLevel *level, const QStringList &offered,
 void LevelEditorWidget::slotSaveAs()
 {
     setModified(false);
-    makeNamedLevel([this](const QString &name) { return lv->saveAs(name); });
+    makeNamedLevel([this](const QString &name) { return lv->saveAs(name); }, true);
 }
 
 void LevelEditorWidget::slotNew()
@@ -517,12 +521,12 @@ void LevelEditorWidget::slotNew()
     makeNamedLevel([this](const QString &name) { return lv->newLevel(name); });
 }
 
-void LevelEditorWidget::makeNamedLevel(const std::function<tLevel *(const QString &)> &make)
+void LevelEditorWidget::makeNamedLevel(const std::function<tLevel *(const QString &)> &make, bool saveAs)
 {
     if (!canAddCustomLevel())
         return;
     const QStringList offered = levelManager()->customLevelNames();
-    const QString name = askLevelName();
+    const QString name = askLevelName(saveAs);
     if (name.isEmpty())
         return;
     tLevel *level = nullptr;

@@ -127,10 +127,10 @@ protected:
 
 private:
     // Asks a name for Save As and New; a null string when cancelled.
-    QString askLevelName();
+    QString askLevelName(bool saveAs = false);
     void addSavedLevel(tLevel *level, const QStringList &offered, const QString &name);
     // Save As and New: asks for a name, makes the level with it, lists it.
-    void makeNamedLevel(const std::function<tLevel *(const QString &)> &make);
+    void makeNamedLevel(const std::function<tLevel *(const QString &)> &make, bool saveAs = false);
 
     tApplication *app; // not owned
     LevelEditorLv *lv = nullptr;

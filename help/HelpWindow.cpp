@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -21,7 +22,6 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
-#include <QtMath>
 #include <memory>
 
 namespace {
@@ -84,6 +84,14 @@ void TextBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type
     // followed.
     if (!name.scheme().isEmpty() || name.path().startsWith(QLatin1Char('/')))
         return;
+    // A page the manual lacks gets a short note instead of an empty page;
+    // the history and the page shown stay as they were.
+    const QString fileName = name.fileName();
+    tFileXs *fileXs = app ? app->fileXs() : nullptr;
+    if (fileName.endsWith(QLatin1String(".html")) && (!fileXs || fileXs->loadDocText(fileName).isEmpty())) {
+        showPageNotFound(fileName);
+        return;
+    }
     QTextBrowser::doSetSource(name, type);
 }
 
@@ -123,6 +131,18 @@ QVariant TextBrowser::loadResource(int type, const QUrl &name)
     // A non-null empty answer, so that the document never falls back to
     // reading the name as a local file.
     return QVariant(QString(QLatin1String("")));
+}
+
+void TextBrowser::showPageNotFound(const QString &page)
+{
+    const QString title = QCoreApplication::translate("HelpWindow", "Page not found", "Caption");
+    const QString text = QCoreApplication::translate("HelpWindow", "The page %1 is not part of this manual.",
+                                                     "Message - page not found")
+                             .arg(QStringLiteral("<b>%1</b>").arg(page.toHtmlEscaped()));
+    const QString back = QCoreApplication::translate("HelpWindow", "Contents", "Link to the start page");
+    setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
+                           "<p><a href=\"%3\">%4</a></p></body></html>")
+                .arg(title.toHtmlEscaped(), text, HelpWindow::homePage(), back.toHtmlEscaped()));
 }
 
 // ----------------------------------------------------------------- HelpWindow
@@ -198,16 +218,20 @@ QAction *HelpWindow::makeAction(const QKeySequence &key, const char *name, int i
 
 void HelpWindow::makeActions()
 {
-    ActClose = makeAction(QKeySequence(Qt::ALT | Qt::Key_C), "ActClose", -1, nullptr, PmFile);
-    ActBack = makeAction(QKeySequence(Qt::ALT | Qt::Key_B), "ActBack", 36, TbMain, PmGo);
+    // No Alt+letter accelerators: the menu titles' mnemonics take those
+    // letters, and they differ from one language to the next.
+    ActClose = makeAction(QKeySequence(Qt::CTRL | Qt::Key_W), "ActClose", -1, nullptr, PmFile);
+    ActBack = makeAction(QKeySequence(Qt::ALT | Qt::Key_Left), "ActBack", 36, TbMain, PmGo);
     if (wantDisableBackForward())
         ActBack->setEnabled(false);
-    ActForward = makeAction(QKeySequence(Qt::ALT | Qt::Key_F), "ActForward", 37, TbMain, PmGo);
+    ActForward = makeAction(QKeySequence(Qt::ALT | Qt::Key_Right), "ActForward", 37, TbMain, PmGo);
     if (wantDisableBackForward())
         ActForward->setEnabled(false);
-    ActHome = makeAction(QKeySequence(Qt::ALT | Qt::Key_H), "ActHome", 38, TbMain, PmGo);
-    ActPrint = makeAction(QKeySequence(Qt::ALT | Qt::Key_P), "ActPrint", 35, TbMain, PmFile);
-    ActAbout = makeAction(QKeySequence(Qt::ALT | Qt::Key_A), "ActAbout", 39, TbMain, PmHelp);
+    ActHome = makeAction(QKeySequence(Qt::ALT | Qt::Key_Home), "ActHome", 38, TbMain, PmGo);
+    // F1, the manual's key, also brings its start page back.
+    ActHome->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence(QKeySequence::HelpContents)});
+    ActPrint = makeAction(QKeySequence(Qt::CTRL | Qt::Key_P), "ActPrint", 35, TbMain, PmFile);
+    ActAbout = makeAction(QKeySequence(Qt::CTRL | Qt::Key_I), "ActAbout", 39, TbMain, PmHelp);
     ActTamselSite = makeAction(QKeySequence(Qt::ALT | Qt::Key_W), "ActTamselSite", -1, nullptr, PmHelp);
 }
 
@@ -229,6 +253,9 @@ void HelpWindow::makeConnections()
 
 void HelpWindow::languageChange()
 {
+    // The names that the tool bars' context menu lists.
+    TbMain->setWindowTitle(tr("Navigation", "Caption - Toolbar"));
+    TbAddress->setWindowTitle(tr("Address", "Caption - Toolbar"));
     trStringsAction(ActClose, tr("Close", "Menu"), tr("Close Help Viewer", "Tooltip"));
     trStringsAction(ActBack, tr("Back", "Menu"), tr("Navigate backwards", "Tooltip"));
     trStringsAction(ActForward, tr("Forward", "Menu"), tr("Navigate forwards", "Tooltip"));
@@ -340,15 +367,17 @@ void HelpWindow::slotPrint()
         return;
 
     const QFont font(QStringLiteral("times"), 10);
-    std::unique_ptr<QTextDocument> doc(browser_->document()->clone());
+    std::unique_ptr<QTextDocument> doc(printDocument(body.size()));
     doc->setDefaultFont(font);
-    doc->setTextWidth(body.width());
-    const int textHeight = qCeil(doc->size().height());
     const QFontMetrics metrics(font, &printer);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
-    for (int page = 1, top = 0;; ++page) {
+    const int pages = doc->pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        // The document is laid out in pages of the body's size: each page
+        // shows its own lines, none is cut at a page's end.
+        const qreal top = qreal(page - 1) * body.height();
         painter.save();
         painter.setClipRect(body);
         painter.translate(body.left(), body.top() - top);
@@ -360,12 +389,20 @@ void HelpWindow::slotPrint()
         const QString number = QString::number(page);
         painter.drawText(body.right() - metrics.horizontalAdvance(number), body.bottom() + metrics.ascent() + 5,
                          number);
-        top += body.height();
-        if (top >= textHeight)
-            break;
-        printer.newPage();
+        if (page < pages)
+            printer.newPage();
     }
     painter.end();
+}
+
+QTextDocument *HelpWindow::printDocument(const QSizeF &pageSize) const
+{
+    // A copy with the browser as its parent asks the browser for its
+    // pictures, so that they print as they are shown (and nothing is read
+    // from local files).
+    QTextDocument *doc = browser_->document()->clone(browser_);
+    doc->setPageSize(pageSize);
+    return doc;
 }
 
 void HelpWindow::slotPathSelected(const QString &page)

@@ -11,6 +11,8 @@ class QMenu;
 class QPrinter;
 class QToolBar;
 class QUrl;
+class QSizeF;
+class QTextDocument;
 class tApplication;
 
 // The manual's browser. Pages and pictures come from the "Doc" data folder of
@@ -26,6 +28,8 @@ public:
 
     // Whether a link leaves the manual for the desktop program.
     static bool isExternalLink(const QUrl &url);
+    // Shows a short note that the manual has no page of this name.
+    void showPageNotFound(const QString &page);
 
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
@@ -57,6 +61,9 @@ public:
     // The default runs the print dialog; tests replace it.
     using tPrintSetup = std::function<bool(QPrinter *printer)>;
     static tPrintSetup setPrintSetup(tPrintSetup setup);
+    // A copy of the page shown, with its pictures, laid out in pages of the
+    // given size (lines never cross a page's end); the caller owns it.
+    QTextDocument *printDocument(const QSizeF &pageSize) const;
 
 public slots:
     void slotBrBackwardAvailable(bool available);

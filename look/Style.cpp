@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QWidget>
@@ -126,7 +128,39 @@ void tStyle::polish(QApplication *application)
     pal.setBrush(dis, QPalette::Base, baseColour);
     pal.setBrush(dis, QPalette::Window, wood.lighter(105));
 
-    QApplication::setPalette(pal);
+    QApplication::setPalette(withReadableHighlight(pal));
+}
+
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QPalette tStyle::withReadableHighlight(QPalette pal)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QColor highlight = pal.color(group, QPalette::Highlight);
+        const QColor text = pal.color(group, QPalette::HighlightedText);
+        const bool lightText = relativeLuminance(text) > 0.5;
+        for (int i = 0; i < 40 && contrastRatio(highlight, text) < 6.0; ++i)
+            highlight = lightText ? highlight.darker(108) : highlight.lighter(108);
+        // Both are set, so that the colours stay when the palette is
+        // resolved against the application's.
+        pal.setColor(group, QPalette::Highlight, highlight);
+        pal.setColor(group, QPalette::HighlightedText, text);
+    }
+    return pal;
 }
 
 void tStyle::polish(QPalette &palette)

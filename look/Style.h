@@ -43,6 +43,10 @@ public:
     // A brush of `color` with `picture` as pattern; a plain colour when the
     // picture is missing, so that backgrounds are still filled.
     static QBrush textureBrush(const QColor &color, const QPixmap &picture);
+    // The palette with its highlight darkened (or, under dark highlighted
+    // text, lightened) until the highlighted text has a contrast of 6:1,
+    // which anti-aliased text needs to read like solid text at 4.5:1.
+    static QPalette withReadableHighlight(QPalette palette);
 
 protected:
     const QString &backgroundPicture() const { return backgroundPictureName; }

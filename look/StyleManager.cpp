@@ -11,8 +11,10 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
 
 // The system's own styles, in the order a name is tested against them. A
 // style is offered and installed once its class is built in: `make` then
@@ -90,10 +92,13 @@ void tStyleManager::saveDefaults()
 {
     if (!haveGui())
         return;
+    const QPalette start = tStyle::withReadableHighlight(QApplication::palette());
     if (savedPalette)
-        *savedPalette = QApplication::palette();
+        *savedPalette = start;
     else
-        savedPalette = new QPalette(QApplication::palette());
+        savedPalette = new QPalette(start);
+    if (start != QApplication::palette())
+        QApplication::setPalette(start);
     if (savedFont)
         *savedFont = QApplication::font();
     else

@@ -1,6 +1,8 @@
 #include "look/StyleMetal.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
@@ -19,6 +21,24 @@ const QColor innerTopLeft("#C6C6B4B44949");
 const QColor innerBottomRight("#70705B5B1414");
 const QColor outerBottomRight("#56564A4A0E0E");
 
+// The bold italic serif of menu bars and menus.
+QFont menuFont()
+{
+    QFont font(QStringLiteral("times"), QApplication::font().pointSize());
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+bool isMenu(const QWidget *widget)
+{
+    return qobject_cast<const QMenuBar *>(widget) || qobject_cast<const QMenu *>(widget);
+}
+
+// Marks a menu whose font this style set, so that unpolishing gives it back
+// exactly to menus that had no font of their own.
+const char *const metalFontProperty = "quorviaMetalFont";
+
 QPixmap onePixel(const QColor &c)
 {
     QPixmap p(1, 1);
@@ -36,11 +56,8 @@ tStyleMetal::tStyleMetal(tApplication *app, const char *key)
 void tStyleMetal::polish(QApplication *application)
 {
     Q_UNUSED(application);
-    QFont menuFont(QStringLiteral("times"), QApplication::font().pointSize());
-    menuFont.setBold(true);
-    menuFont.setItalic(true);
-    QApplication::setFont(menuFont, "QMenuBar");
-    QApplication::setFont(menuFont, "QMenu");
+    QApplication::setFont(menuFont(), "QMenuBar");
+    QApplication::setFont(menuFont(), "QMenu");
 
     const QPixmap button = onePixel(gold);
     const QPixmap background = stylePixmap(QStringLiteral("Metal_Marble.png"));
@@ -64,11 +81,19 @@ void tStyleMetal::polish(QApplication *application)
         pal.setBrush(group, QPalette::Base, base.color(from, QPalette::Base));
         pal.setBrush(group, QPalette::Window, textureBrush(backgroundColour, background));
         if (group != QPalette::Disabled) {
-            pal.setColor(group, QPalette::ButtonText, Qt::white);
+            // Black on gold reads at 4.5:1 and more down to the gradient's
+            // darkest line; white would not (about 2.5:1).
+            pal.setColor(group, QPalette::ButtonText, Qt::black);
             pal.setColor(group, QPalette::Shadow, Qt::black);
+        } else {
+            // Disabled texts: plainly weaker than enabled ones, still legible
+            // on gold and on marble.
+            pal.setColor(group, QPalette::ButtonText, QColor(96, 80, 32));
+            pal.setColor(group, QPalette::WindowText, QColor(112, 112, 112));
+            pal.setColor(group, QPalette::Text, QColor(112, 112, 112));
         }
     }
-    QApplication::setPalette(pal);
+    QApplication::setPalette(withReadableHighlight(pal));
 }
 
 void tStyleMetal::polish(QWidget *widget)
@@ -78,11 +103,21 @@ void tStyleMetal::polish(QWidget *widget)
     notifyScoreWidget(widget, false);
     if (qobject_cast<QToolBar *>(widget))
         widget->setBackgroundRole(QPalette::Window);
+    // Menus that already exist do not follow the class fonts: each gets the
+    // menu font itself, unless the program gave it a font of its own.
+    if (isMenu(widget) && (!widget->testAttribute(Qt::WA_SetFont) || widget->property(metalFontProperty).toBool())) {
+        widget->setFont(menuFont());
+        widget->setProperty(metalFontProperty, true);
+    }
 }
 
 void tStyleMetal::unpolish(QWidget *widget)
 {
     tStyle::unpolish(widget);
+    if (isMenu(widget) && widget->property(metalFontProperty).toBool()) {
+        widget->setProperty(metalFontProperty, QVariant());
+        widget->setFont(QFont());
+    }
 }
 
 void tStyleMetal::paintMetalBevel(QPainter *p, int x, int y, int w, int h)
@@ -252,6 +287,16 @@ void tStyleMetal::drawComplexControl(ComplexControl control, const QStyleOptionC
         arrow.rect = QRect(r.x() + r.width() - 16, r.y() + 4, 12, r.height() - 8);
         arrow.state = enabled ? State_Enabled : State_None;
         proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+        // A closed box with the focus shows its text field in the highlight
+        // colour; the label then writes in the highlighted text colour.
+        const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (combo && !combo->editable && (option->state & State_HasFocus)) {
+            const QRect field = proxy()->subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget);
+            painter->fillRect(field, option->palette.brush(QPalette::Highlight));
+            painter->setPen(option->palette.color(QPalette::HighlightedText));
+        } else {
+            painter->setPen(option->palette.color(QPalette::Text));
+        }
         return;
     }
     tStyle::drawComplexControl(control, option, painter, widget);

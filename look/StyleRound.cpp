@@ -1,6 +1,8 @@
 #include "look/StyleRound.h"
 
+#include <QBitmap>
 #include <QComboBox>
+#include <QImage>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,11 +39,11 @@ ComboArrow comboArrowGeometry(const QRect &r)
     return g;
 }
 
+// Push buttons and combo boxes take the round shape; tool buttons keep
+// their square frames, which hover and press draw round the icon.
 bool maskedKind(const QWidget *w)
 {
-    return w && !w->isWindow()
-        && (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w)
-            || qobject_cast<const QComboBox *>(w));
+    return w && !w->isWindow() && (qobject_cast<const QPushButton *>(w) || qobject_cast<const QComboBox *>(w));
 }
 
 // Fills `rect` with `brush`, the painter clipped to `clip`.
@@ -120,19 +122,29 @@ QRegion tStyleRound::roundedRegion(const QRect &rect, int r)
 
 void tStyleRound::outlineRounded(QPainter *painter, int x, int y, int w, int h, int d)
 {
-    if (w <= 0 || h <= 0)
+    if (w <= 1 || h <= 1)
         return;
-    painter->drawRoundedRect(QRect(x, y, w, h), 100.0 * d / w, 100.0 * d / h, Qt::RelativeSize);
+    // A one-pixel pen covers one pixel more than the rectangle it outlines:
+    // the outline of w x h pixels runs round a rectangle of (w-1) x (h-1).
+    painter->drawRoundedRect(QRect(x, y, w - 1, h - 1), 100.0 * d / (w - 1), 100.0 * d / (h - 1),
+                             Qt::RelativeSize);
 }
 
 QRegion tStyleRound::maskFor(const QSize &size)
 {
     const int w = size.width(), h = size.height();
-    const int d = std::min(w, h) / 2;
-    QPainterPath path;
-    if (w > 0 && h > 0)
-        path.addRoundedRect(QRectF(0, 0, w, h), 100.0 * d / w, 100.0 * d / h, Qt::RelativeSize);
-    return QRegion(path.toFillPolygon().toPolygon());
+    if (w <= 1 || h <= 1)
+        return QRegion();
+    // The mask is the outline and what it encloses, rasterised the way the
+    // outline is drawn, so that no pixel of the outline is cut off.
+    QImage shape(size, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    QPainter p(&shape);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    outlineRounded(&p, 0, 0, w, h, std::min(w, h) / 2);
+    p.end();
+    return QRegion(QBitmap::fromImage(shape.createAlphaMask()));
 }
 
 void tStyleRound::polish(QWidget *widget)
@@ -270,6 +282,21 @@ void tStyleRound::drawControl(ControlElement element, const QStyleOption *option
         proxy()->drawPrimitive(pe, &arrow, painter, widget);
         return;
     }
+    if (element == CE_ComboBoxLabel) {
+        // The text stands on the button face, focused or not: it is written
+        // in the button's text colour, never in the highlighted one.
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            if (!combo->editable) {
+                QStyleOptionComboBox opt = *combo;
+                const QColor text = combo->palette.color(QPalette::ButtonText);
+                opt.palette.setColor(QPalette::HighlightedText, text);
+                opt.palette.setColor(QPalette::Text, text);
+                painter->setPen(text);
+                tStyle::drawControl(element, &opt, painter, widget);
+                return;
+            }
+        }
+    }
     if (element == CE_PushButtonBevel) {
         const auto *btn = qstyleoption_cast<const QStyleOptionButton *>(option);
         if (!btn) {
@@ -359,7 +386,16 @@ void tStyleRound::drawComplexControl(ComplexControl control, const QStyleOptionC
     if (combo->editable) {
         const QRect edit = comboEditRect(option, widget).adjusted(-1, -1, 1, 1);
         qDrawShadePanel(painter, edit, pal, true, 1, &pal.brush(QPalette::Button));
+    } else if (option->state & State_HasFocus) {
+        // The focus mark: a focus frame round the text on the button face.
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = comboEditRect(option, widget);
+        focus.backgroundColor = pal.color(QPalette::Button);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
+    // The label is written on the button face, in the button's text colour.
+    painter->setPen(pal.color(QPalette::ButtonText));
 }
 
 QRect tStyleRound::subElementRect(SubElement element, const QStyleOption *option,

@@ -258,6 +258,11 @@ void tLanguageManager::updateChooserLabel()
 {
     if (chooserLabel)
         chooserLabel->setText(QCoreApplication::translate("SettingsDialog", "Language") + QStringLiteral(":"));
+    // The button and the caption follow the pick as the label does.
+    if (chooserOk)
+        chooserOk->setText(QCoreApplication::translate("QPushButton", "Ok"));
+    if (chooserLabel && chooserLabel->window())
+        chooserLabel->window()->setWindowTitle(QCoreApplication::translate("SettingsDialog", "Language"));
 }
 
 void tLanguageManager::retranslate()
@@ -305,6 +310,7 @@ void tLanguageManager::chooseLanguage()
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
     chooserLabel = textLabel;
+    chooserOk = ok;
     updateChooserLabel();
 
     connect(combo, &QComboBox::textActivated, this, &tLanguageManager::slotCbSetLang);
@@ -323,6 +329,7 @@ void tLanguageManager::chooseLanguage()
     // system's language, whatever was picked meanwhile.
     const QString name = result == QDialog::Accepted ? combo->currentText() : systemName;
     chooserLabel = nullptr;
+    chooserOk = nullptr;
     if (tLanguage *language = findLanguage(name))
         setLanguage(language);
     else

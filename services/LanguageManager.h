@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 class QLabel;
+class QPushButton;
 class tApplication;
 class tFileXs;
 class tLanguageManager;
@@ -130,4 +131,5 @@ private:
     tLanguage *current = nullptr;
     tLanguage *defaultLanguage = nullptr;
     QLabel *chooserLabel = nullptr;     // only while the chooser is open
+    QPushButton *chooserOk = nullptr;   // only while the chooser is open
 };

@@ -432,7 +432,7 @@ void GameControlTest::dialogLook()
     QCOMPARE(s.layoutSpacing, 15);
     QCOMPARE(s.buttons, (QStringList{"New Game", "Cancel"}));
     QCOMPARE(s.buttonIcons, (QList<bool>{true, true}));
-    QCOMPARE(s.title, QString());
+    QCOMPARE(s.title, QString("Game Over"));
     QCOMPARE(s.objectName, QString());
     QCOMPARE(s.parent, withMainWindow ? &mainWindow : nullptr);
     QCOMPARE(s.modality, withMainWindow ? Qt::WindowModal : Qt::ApplicationModal);

@@ -8,6 +8,8 @@
 #include "services/IconManager.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXs.h"
+#include "model/Level.h"
+#include "model/LevelManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +20,13 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QToolBar>
+#include <QMenuBar>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QDialog>
 
 namespace {
 QStringList opened;
@@ -298,6 +306,145 @@ private slots:
         help->hide();
     }
 
+    // Every key of the window does its action in every language, and none is
+    // taken by a menu title's mnemonic (which makes Qt drop both as ambiguous).
+    void keysWorkInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : languageCodes)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void keysWorkInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        struct Key {
+            const char *action;
+            QKeyCombination key;
+        };
+        const QList<Key> keys = {
+            {"ActBack", Qt::ALT | Qt::Key_Left},     {"ActForward", Qt::ALT | Qt::Key_Right},
+            {"ActHome", Qt::ALT | Qt::Key_Home},     {"ActHome", QKeyCombination(Qt::Key_F1)},
+            {"ActPrint", Qt::CTRL | Qt::Key_P},      {"ActAbout", Qt::CTRL | Qt::Key_I},
+            {"ActTamselSite", Qt::ALT | Qt::Key_W},  {"ActClose", Qt::CTRL | Qt::Key_W},
+        };
+
+        // No shortcut is a menu mnemonic of this language.
+        QStringList mnemonics;
+        for (QAction *menu : help->menuBar()->actions())
+            mnemonics << QKeySequence::mnemonic(menu->text()).toString(QKeySequence::PortableText);
+        QCOMPARE(mnemonics.size(), 3);
+        for (QAction *a : help->findChildren<QAction *>())
+            for (const QKeySequence &k : a->shortcuts())
+                QVERIFY2(!mnemonics.contains(k.toString(QKeySequence::PortableText)),
+                         qPrintable(a->objectName() + " " + k.toString()));
+
+        const QStringList links = linksOf(app->fileXs()->loadDocText(HelpWindow::homePage()));
+        QVERIFY(links.size() >= 2);
+        help->setSource(links.at(0));
+        help->setSource(links.at(1));
+        help->show();
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+
+        int printAsked = 0;
+        auto previous = HelpWindow::setPrintSetup([&](QPrinter *) { ++printAsked; return false; });
+        testsupport::MessageCapture messages;
+        QStringList pages;
+        for (const Key &key : keys) {
+            // Also after the About dialog has closed.
+            help->show();
+            help->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            if (key.action == QByteArray("ActAbout"))
+                testsupport::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+            QSignalSpy spy(action(key.action), &QAction::triggered);
+            QTest::keyClick(browser(), key.key.key(), key.key.keyboardModifiers());
+            QVERIFY2(spy.count() == 1, key.action);
+            pages << page();
+        }
+        HelpWindow::setPrintSetup(previous);
+        // Back, Forward, Home, and F1 also home.
+        QCOMPARE(pages.mid(0, 4),
+                 QStringList({QUrl(links.at(0)).fileName(), QUrl(links.at(1)).fileName(), HelpWindow::homePage(),
+                              HelpWindow::homePage()}));
+        QCOMPARE(printAsked, 1);
+        QCOMPARE(opened, QStringList{webAddress(true)});
+        QVERIFY(!help->isVisible());
+        for (const QString &line : messages.lines())
+            QVERIFY2(!line.contains(QLatin1String("Ambiguous")), qPrintable(line));
+    }
+
+    // F1 in the main window, the desktop's key for a program's manual.
+    void f1OpensTheManual()
+    {
+        MainWidget *main = app->mainWidget();
+        help->hide();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        help->hide();
+        main->hide();
+    }
+
+    // The tool bars' context menu names every tool bar, in each language.
+    void toolBarsHaveNames_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ga") << "ga";
+    }
+    void toolBarsHaveNames()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        std::unique_ptr<QMenu> menu(help->createPopupMenu());
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                names << a->text();
+        QCOMPARE(names.size(), 2);
+        for (const QString &name : names)
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(names.join('|')));
+        QVERIFY(names.at(0) != names.at(1));
+        if (code == QLatin1String("ga"))
+            QVERIFY(!names.contains(QStringLiteral("Navigation")));
+    }
+
+    // A link to a page the manual lacks shows a note, changes neither the
+    // page nor the history, and the note leads back to the contents.
+    void missingPageShowsANote_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("en") << "en" << "Page not found";
+        QTest::newRow("de") << "de" << "Seite nicht gefunden";
+    }
+    void missingPageShowsANote()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        setLanguage(code);
+        const QStringList links = linksOf(app->fileXs()->loadDocText(HelpWindow::homePage()));
+        QVERIFY(!links.isEmpty());
+        help->setSource(links.at(0));
+        QVERIFY(action("ActBack")->isEnabled());
+        QSignalSpy history(browser(), &QTextBrowser::historyChanged);
+        help->setSource(QStringLiteral("9_NoSuchPage.html"));
+        QCOMPARE(history.count(), 0);
+        QCOMPARE(page(), QUrl(links.at(0)).fileName());
+        QCOMPARE(help->windowTitle(), caption);
+        QVERIFY(browser()->toPlainText().contains(QLatin1String("9_NoSuchPage.html")));
+        QVERIFY(!action("ActForward")->isEnabled());
+        // Back leads to the page before, as if the link had not been followed.
+        action("ActBack")->trigger();
+        QCOMPARE(page(), HelpWindow::homePage());
+        setLanguage(QStringLiteral("en"));
+    }
+
     void websiteAction()
     {
         action("ActTamselSite")->trigger();
@@ -352,6 +499,118 @@ private slots:
         action("ActPrint")->trigger();
         QVERIFY(!QFileInfo::exists(pdf));
         HelpWindow::setPrintSetup(previous);
+    }
+
+    // The printed page carries the pictures that the window shows (not Qt's
+    // placeholder for a picture it cannot load), and a long page breaks
+    // between lines, never through one.
+    void printedPicturesAndPageBreaks()
+    {
+        QString html = QStringLiteral("<html><body><p><img source=16> first</p>");
+        for (int i = 0; i < 120; ++i)
+            html += QStringLiteral("<p>Line %1 of a long page of the manual, long enough to wrap round once or "
+                                   "twice on the printed page.</p>").arg(i);
+        html += QStringLiteral("</body></html>");
+        browser()->setHtml(html);
+        const QPixmap &icon = app->iconManager()->pixmap(16);
+        QVERIFY(!icon.isNull());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.path() + QStringLiteral("/page.pdf");
+        auto previous = HelpWindow::setPrintSetup([&](QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        action("ActPrint")->trigger();
+        HelpWindow::setPrintSetup(previous);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        // The pictures: image objects of the icon's size.
+        QList<QSize> images;
+        static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+        for (auto it = image.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+            const auto m = it.next();
+            images << QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        }
+        QVERIFY2(images.contains(icon.size()), qPrintable(QStringLiteral("%1 images").arg(images.size())));
+
+        // Several pages, each line of the document wholly on one of them.
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+        const int printedPages = int(QString::fromLatin1(bytes).count(pageObject));
+        QVERIFY(printedPages > 1);
+        const QSizeF pageSize(400, 300);
+        std::unique_ptr<QTextDocument> doc(help->printDocument(pageSize));
+        QVERIFY(doc->pageCount() > 1);
+        int lines = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+            QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i, ++lines) {
+                const QRectF line = layout->lineAt(i).rect().translated(box.topLeft());
+                const int first = int(line.top() / pageSize.height());
+                const int last = int((line.bottom() - 0.5) / pageSize.height());
+                QVERIFY2(first == last, qPrintable(QStringLiteral("line %1 crosses the end of page %2").arg(lines).arg(first + 1)));
+            }
+        }
+        QVERIFY(lines > 120);
+    }
+
+    // The manual tells what the program does: its Levels page names every
+    // standard level, in the language shown, and its pictures all load.
+    void manualNamesEveryStandardLevel_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : languageCodes)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void manualNamesEveryStandardLevel()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        QTextDocument page;
+        page.setHtml(app->fileXs()->loadDocText(QStringLiteral("4_Levels.html")));
+        const QString text = page.toPlainText();
+        const auto levels = app->levelManager()->stdLevelsBySortId();
+        QCOMPARE(int(levels.size()), 5);
+        for (const auto &entry : levels)
+            QVERIFY2(text.contains(entry.second->name()), qPrintable(entry.second->name()));
+
+        QStringList pictures;
+        static const QRegularExpression src(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (const QString &name : {"1_GameManual.html", "2_Playing.html", "3_NewGame.html", "4_Levels.html",
+                                    "5_Statistics.html", "6_Settings.html", "7_Keys.html", "8_Maps.html"})
+            for (auto it = src.globalMatch(app->fileXs()->loadDocText(name)); it.hasNext();)
+                pictures << it.next().captured(1);
+        QVERIFY(pictures.size() >= 7);
+        for (const QString &picture : pictures)
+            QVERIFY2(!app->fileXs()->loadDocImage(picture).isNull(), qPrintable(picture));
+        setLanguage(QStringLiteral("en"));
+    }
+
+    // The Keys page lists the keys of the main window's and the help
+    // window's actions, and no key that none of them has.
+    void keysPageListsTheKeys()
+    {
+        QTextDocument page;
+        page.setHtml(app->fileXs()->loadDocText(QStringLiteral("7_Keys.html")));
+        const QString text = page.toPlainText();
+        QStringList keys;
+        for (QWidget *window : {static_cast<QWidget *>(app->mainWidget()), static_cast<QWidget *>(help.data())})
+            for (QAction *a : window->findChildren<QAction *>())
+                for (const QKeySequence &k : a->shortcuts())
+                    if (!k.toString().startsWith(QLatin1String("Shift+")))
+                        keys << k.toString(QKeySequence::PortableText);
+        QVERIFY(keys.contains(QStringLiteral("F1")));
+        for (const QString &key : keys)
+            QVERIFY2(text.contains(key), qPrintable(key));
+        static const QRegularExpression listed(QStringLiteral("\\b((?:Alt|Ctrl)\\+\\w+)"));
+        for (auto it = listed.globalMatch(text); it.hasNext();) {
+            const QString key = it.next().captured(1);
+            QVERIFY2(keys.contains(key), qPrintable(key));
+        }
     }
 
     void mainWindowDeletesIt()

@@ -250,7 +250,7 @@ void LanguageTest::switchAtRunTime_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("qt");
 
-    QTest::newRow("ga") << "Gaeilge" << "Teanga" << "Cancel"; // Qt has no Irish catalogue
+    QTest::newRow("ga") << "Gaeilge" << "Teanga" << "Cealaigh"; // the project's own catalogue of Qt's texts
     QTest::newRow("de") << "Deutsch" << "Sprache" << "Abbrechen";
     QTest::newRow("fr") << "Français" << "Langue" << "Annuler";
     QTest::newRow("es") << "Español" << "Idioma" << "Cancelar";
@@ -449,7 +449,7 @@ void LanguageTest::chooser()
 
     struct Seen {
         QStringList items;
-        QString shown, label, labelAfter, current, qt, button;
+        QString shown, label, labelAfter, current, qt, button, buttonAfter, caption, captionAfter;
         int cursor = -1;
         bool found = false;
     } seen;
@@ -472,6 +472,7 @@ void LanguageTest::chooser()
         seen.shown = combo->currentText();
         seen.label = label->text();
         seen.button = ok->text();
+        seen.caption = dialog->windowTitle();
         if (QGuiApplication::overrideCursor())
             seen.cursor = QGuiApplication::overrideCursor()->shape();
         if (pickGerman) {
@@ -479,6 +480,8 @@ void LanguageTest::chooser()
             QTest::keyClick(combo, Qt::Key_Home); // the first name, "Deutsch"
         }
         seen.labelAfter = label->text();
+        seen.buttonAfter = ok->text();
+        seen.captionAfter = dialog->windowTitle();
         seen.current = manager.currentName();
         seen.qt = qtText();
         if (finish == QLatin1String("ok"))
@@ -503,11 +506,16 @@ void LanguageTest::chooser()
     if (pickGerman) {
         // The pick switches everything at once, the chooser's label included.
         QCOMPARE(seen.labelAfter, QStringLiteral("Sprache:"));
+        QCOMPARE(seen.buttonAfter, QStringLiteral("OK"));
+        QCOMPARE(seen.captionAfter, QStringLiteral("Sprache"));
         QCOMPARE(seen.current, QStringLiteral("Deutsch"));
         QCOMPARE(seen.qt, QStringLiteral("Abbrechen"));
     } else {
         QCOMPARE(seen.labelAfter, QStringLiteral("Language:"));
+        QCOMPARE(seen.buttonAfter, QStringLiteral("Ok"));
     }
+    // The window manager shows a caption of the program's own, not its name.
+    QCOMPARE(seen.caption, QStringLiteral("Language"));
     QCOMPARE(manager.currentName(), expected);
     QCOMPARE(appText(), expected == QLatin1String("Deutsch") ? QStringLiteral("Sprache") : QStringLiteral("Language"));
     QVERIFY(!QApplication::activeModalWidget());

@@ -150,6 +150,8 @@ private slots:
     void keysReturnAndEscape();
     void levelOfARunningGameEditedAndDeleted();
     void hookOfTheLevelChooser();
+    void nameDialogCaptions_data();
+    void nameDialogCaptions();
 };
 
 void TestLevelEditor::newLevelSavedAndReturnedOnOk()
@@ -468,6 +470,53 @@ void TestLevelEditor::hookOfTheLevelChooser()
     click(&chooser, "EditLevelsButt");
     QCOMPARE(chooser.currentLevel(), w.levels()->findLevel("Chosen"));
     LevelWidget::setEditLevelsHook(nullptr);
+}
+
+// New and Save As ask for the name under captions of their own, in the
+// interface language as a whole (no English word inside a translation).
+void TestLevelEditor::nameDialogCaptions_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("en") << false << QStringList({"New Level", "Enter Level Name:", "Save Level As"});
+    QTest::newRow("de") << true << QStringList({"Neue Stufe", "Namen für Stufe eingeben:", "Stufe speichern unter"});
+}
+
+void TestLevelEditor::nameDialogCaptions()
+{
+    QFETCH(bool, german);
+    QFETCH(QStringList, expected);
+    testsupport::FakeTranslator translator;
+    translator.texts = {{"Level Editor|New Level", "Neue Stufe"},
+                        {"Level Editor|Save Level As", "Stufe speichern unter"},
+                        {"Level Editor|Level", "Stufe"},
+                        {"GetNameDialog|Enter %1 Name", "Namen für %1 eingeben"}};
+    if (german)
+        QCoreApplication::installTranslator(&translator);
+    World w;
+    QStringList seen;
+    auto nameAndCaption = [&seen](const QString &name) {
+        testsupport::onNextModal([&seen, name](QWidget *q) {
+            seen << q->windowTitle();
+            if (auto *label = q->findChild<QLabel *>("DlgLab"))
+                seen << label->text();
+            if (auto *combo = q->findChild<QComboBox *>("CBox"))
+                QTest::keyClicks(combo->lineEdit(), name);
+            QTest::mouseClick(button(q, "ButtOk"), Qt::LeftButton);
+        });
+    };
+    w.edit(w.levels()->findLevel("0"), [&](LevelEditorDialog *dlg) {
+        nameAndCaption("Mine");
+        click(dlg, "NewButt");
+        nameAndCaption("Copy");
+        click(dlg, "SaveAsButt");
+        click(dlg, "ButtOk");
+    });
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.at(0), expected.at(0));
+    QCOMPARE(seen.at(1), expected.at(1));
+    QCOMPARE(seen.at(2), expected.at(2));
 }
 
 QUORVIA_TEST_MAIN(TestLevelEditor)

@@ -238,7 +238,7 @@ void MainWindowTest::actions_data()
     QTest::newRow("Full Screen") << "ActFullScreen" << "Full Screen" << "" << "Full Screen";
     QTest::newRow("Zoom In") << "ActZoomIn" << "Zoom In" << "+; Shift++; Shift+=" << "Zoom In (<b>+</b>)";
     QTest::newRow("Zoom Out") << "ActZoomOut" << "Zoom Out" << "-" << "Zoom Out (<b>-</b>)";
-    QTest::newRow("Help") << "ActHelp" << "Help" << "" << "Help";
+    QTest::newRow("Help") << "ActHelp" << "Help" << "F1" << "Help (<b>F1</b>)";
     QTest::newRow("About") << "ActAbout" << "About" << "" << "About";
     QTest::newRow("Exit") << "ActExit" << "Exit Quorvia" << "" << "Exit Quorvia";
 }
@@ -280,6 +280,7 @@ void MainWindowTest::shortcutsWithToolBarsHidden_data()
     QTest::newRow("Shift and =") << "ActZoomIn" << int(Qt::Key_Equal) << int(Qt::ShiftModifier);
     QTest::newRow("keypad +") << "ActZoomIn" << int(Qt::Key_Plus) << int(Qt::KeypadModifier);
     QTest::newRow("-") << "ActZoomOut" << int(Qt::Key_Minus) << int(Qt::NoModifier);
+    QTest::newRow("F1") << "ActHelp" << int(Qt::Key_F1) << int(Qt::NoModifier);
 }
 
 void MainWindowTest::shortcutsWithToolBarsHidden()

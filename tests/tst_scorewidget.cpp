@@ -214,7 +214,7 @@ void ScoreWidgetTest::closeButtonSwitchesMinimalView()
     QVERIFY(w.isVisible());
     QVERIFY(w.isMinimal());
     QVERIFY(top->isHidden());
-    QCOMPARE(w.windowTitle(), QString());
+    QCOMPARE(w.windowTitle(), QString("Game Over (studied map)"));
     QCOMPARE(text(bottomLabel(w, 1)), QString("Shannon"));
     // The fixed-size layout shrinks the panel to the question frame.
     QTRY_VERIFY(w.height() < fullSize.height());

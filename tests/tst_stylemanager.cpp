@@ -49,9 +49,10 @@ private:
 void StyleManagerTest::initTestCase()
 {
     qunsetenv("QT_STYLE_OVERRIDE");
+    styles = std::make_unique<tStyleManager>(nullptr);
+    // The manager's start palette: the platform's, with a readable highlight.
     startPalette = QApplication::palette();
     startFont = QApplication::font();
-    styles = std::make_unique<tStyleManager>(nullptr);
 }
 
 void StyleManagerTest::init()

@@ -19,13 +19,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QHeaderView>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -111,6 +120,134 @@ int distinctColours(const QImage &img, const QRect &area)
     return seen.size();
 }
 
+
+// WCAG relative luminance of a colour and the contrast ratio of two.
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a control, found as the pixels that change when the text is
+// taken away. Its legibility is the contrast that the glyphs' cores reach
+// against what lies beneath them (anti-aliased edges are weaker);
+// its ink is the colour of the strongest pixel.
+struct TextLook {
+    double legibility = 0;
+    QRgb ink = 0;
+    int pixels = 0;
+};
+
+TextLook textLook(const QImage &with, const QImage &without)
+{
+    TextLook look;
+    QList<double> values;
+    double best = 0;
+    if (with.size() != without.size())
+        return look;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            if (a == b)
+                continue;
+            const double c = contrast(a, b);
+            values << c;
+            if (c > best) {
+                best = c;
+                look.ink = a;
+            }
+        }
+    look.pixels = values.size();
+    if (values.size() < 8)
+        return look;
+    std::sort(values.begin(), values.end(), std::greater<double>());
+    // The glyphs' cores: a fixed number of the strongest pixels, so that
+    // frames that move with the text (a group box's top line) do not count.
+    look.legibility = values.at(std::min<qsizetype>(40, values.size() / 4));
+    return look;
+}
+
+// One kind of control that the dialogs use, in a small window with a line
+// edit that takes the focus when the control should not have it.
+struct ControlHost {
+    QWidget window;
+    QLineEdit *sink = nullptr;
+    QWidget *control = nullptr;  // enabled or disabled
+    QWidget *grabbed = nullptr;  // what is grabbed
+    std::function<void(bool)> showText;
+    bool focus = false;
+};
+
+std::unique_ptr<ControlHost> makeControl(const QString &kind)
+{
+    auto host = std::make_unique<ControlHost>();
+    auto *layout = new QVBoxLayout(&host->window);
+    host->sink = new QLineEdit(&host->window);
+    layout->addWidget(host->sink);
+    const QString text = QStringLiteral("Which Country");
+    if (kind == QLatin1String("push button") || kind == QLatin1String("default push button")) {
+        auto *b = new QPushButton(text, &host->window);
+        b->setDefault(kind.startsWith(QLatin1String("default")));
+        host->showText = [b, text](bool on) { b->setText(on ? text : QString()); };
+        host->control = b;
+    } else if (kind == QLatin1String("check box")) {
+        auto *b = new QCheckBox(text, &host->window);
+        b->setChecked(true);
+        host->showText = [b, text](bool on) { b->setText(on ? text : QString()); };
+        host->control = b;
+    } else if (kind.contains(QLatin1String("combo box"))) {
+        auto *c = new QComboBox(&host->window);
+        c->addItems({text, QStringLiteral("Africa")});
+        c->setMinimumWidth(160);
+        host->showText = [c, text](bool on) { c->setItemText(0, on ? text : QString()); };
+        host->focus = kind.startsWith(QLatin1String("focused"));
+        host->control = c;
+    } else if (kind == QLatin1String("tool button")) {
+        auto *b = new QToolButton(&host->window);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setText(text);
+        host->showText = [b, text](bool on) { b->setText(on ? text : QStringLiteral(" ")); };
+        host->control = b;
+    } else if (kind == QLatin1String("header") || kind.contains(QLatin1String("tree row"))) {
+        auto *t = new QTreeWidget(&host->window);
+        t->setColumnCount(1);
+        t->setHeaderLabels({text});
+        auto *item = new QTreeWidgetItem(t, {text});
+        new QTreeWidgetItem(t, {QStringLiteral("Africa")});
+        t->setFixedSize(200, 90);
+        if (kind == QLatin1String("header")) {
+            host->showText = [t, text](bool on) { t->setHeaderLabels({on ? text : QString()}); };
+            host->grabbed = t->header();
+        } else {
+            if (kind.startsWith(QLatin1String("selected")))
+                t->setCurrentItem(item);
+            else
+                t->setCurrentItem(nullptr);
+            host->showText = [item, text](bool on) { item->setText(0, on ? text : QString()); };
+            host->grabbed = t->viewport();
+        }
+        host->control = t;
+    } else if (kind == QLatin1String("group box")) {
+        auto *g = new QGroupBox(text, &host->window);
+        g->setMinimumSize(160, 40);
+        host->showText = [g, text](bool on) { g->setTitle(on ? text : QString()); };
+        host->control = g;
+    }
+    if (host->control)
+        layout->addWidget(host->control);
+    if (!host->grabbed)
+        host->grabbed = host->control;
+    return host;
+}
 } // namespace
 
 class StylesTest : public QObject
@@ -375,6 +512,196 @@ private slots:
         QCOMPARE(panel.backgroundRole(), textured ? QPalette::Button : QPalette::Window);
         installPlain();
         QCOMPARE(panel.backgroundRole(), QPalette::Window);
+    }
+
+
+    // The text of every control that the dialogs use can be read in every
+    // style: enabled at WCAG's 4.5:1, disabled still visible and plainly
+    // weaker than enabled, so that the two can be told apart.
+    void textIsReadable_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds = {"push button", "default push button", "check box", "combo box",
+                                   "focused combo box", "tool button", "header", "tree row",
+                                   "selected tree row", "group box"};
+        for (const QString &style : {QStringLiteral("Windows"), QStringLiteral("Fusion"),
+                                     QStringLiteral("Celtic Wood"), QStringLiteral("Celtic Wood - Round"),
+                                     QStringLiteral("Metal")})
+            for (const QString &kind : kinds)
+                QTest::newRow(qPrintable(style + ": " + kind)) << style << kind;
+    }
+    void textIsReadable()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, kind);
+        if (style == QLatin1String("Windows") || style == QLatin1String("Fusion")) {
+            manager()->setStyle(style);
+            QCoreApplication::processEvents();
+        } else {
+            install(style);
+        }
+        auto host = makeControl(kind);
+        QVERIFY(host->control);
+        host->window.show();
+        host->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->window));
+
+        TextLook looks[2];
+        for (const bool enabled : {true, false}) {
+            host->control->setEnabled(enabled);
+            if (host->focus && enabled)
+                host->control->setFocus();
+            else
+                host->sink->setFocus();
+            QCoreApplication::processEvents();
+            QCOMPARE(host->control->hasFocus(), host->focus && enabled);
+            host->showText(true);
+            const QImage with = grabbed(host->grabbed);
+            host->showText(false);
+            const QImage without = grabbed(host->grabbed);
+            host->showText(true);
+            looks[enabled ? 0 : 1] = textLook(with, without);
+            if (!qEnvironmentVariableIsEmpty("QUORVIA_CONTRAST_SHOTS")) {
+                const QString base = qEnvironmentVariable("QUORVIA_CONTRAST_SHOTS") + QLatin1Char('/')
+                    + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_")
+                    + (enabled ? "_on" : "_off");
+                with.save(base + ".png");
+            }
+        }
+        const TextLook &on = looks[0], &off = looks[1];
+        const QString figures = QStringLiteral("enabled %1:1 (%2 px), disabled %3:1 (%4 px)")
+                                    .arg(on.legibility, 0, 'f', 2).arg(on.pixels)
+                                    .arg(off.legibility, 0, 'f', 2).arg(off.pixels);
+        QVERIFY2(on.legibility >= 4.5, qPrintable(figures));
+        QVERIFY2(off.legibility >= 1.5, qPrintable(figures));
+        QVERIFY2(on.legibility >= 1.5 * off.legibility || contrast(on.ink, off.ink) >= 2.0, qPrintable(figures));
+    }
+
+
+    // A closed combo box shows that it has the focus, in every style.
+    void focusedComboIsMarked_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Windows", "Fusion", "Celtic Wood", "Celtic Wood - Round", "Metal"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void focusedComboIsMarked()
+    {
+        QFETCH(QString, style);
+        if (style == QLatin1String("Windows") || style == QLatin1String("Fusion")) {
+            manager()->setStyle(style);
+            QCoreApplication::processEvents();
+        } else {
+            install(style);
+        }
+        auto host = makeControl(QStringLiteral("focused combo box"));
+        host->window.show();
+        host->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host->window));
+        host->sink->setFocus();
+        QCoreApplication::processEvents();
+        const QImage plain = grabbed(host->control);
+        // As a user moves the focus: with Tab from the field before it.
+        QTest::keyClick(host->sink, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(host->control->hasFocus());
+        const QImage focused = grabbed(host->control);
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                changed += plain.pixel(x, y) != focused.pixel(x, y);
+        QVERIFY2(changed >= 40, qPrintable(QString::number(changed)));
+    }
+
+    // Metal gives the menus of the windows that exist its menu font and
+    // takes it back when another style follows, also after a Cancel in the
+    // settings (which sets the style chosen before).
+    void metalMenuFontComesAndGoes_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("Windows") << "Windows";
+        QTest::newRow("Celtic Wood") << "Celtic Wood";
+        QTest::newRow("Metal again, then Windows") << "Metal";
+    }
+    void metalMenuFontComesAndGoes()
+    {
+        QFETCH(QString, next);
+        installPlain();
+        QMainWindow *help = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("HelpWin"))
+                help = qobject_cast<QMainWindow *>(w);
+        QVERIFY(help);
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QMenuBar *bar = help->menuBar();
+        QMenu *menu = help->findChild<QMenu *>(QStringLiteral("PmFile"));
+        QVERIFY(menu);
+        const QFont plainBar = bar->font(), plainMenu = menu->font();
+        QVERIFY(!plainBar.italic());
+
+        install(QStringLiteral("Metal"));
+        for (const QFont &f : {bar->font(), menu->font()}) {
+            QVERIFY(f.bold());
+            QVERIFY(f.italic());
+        }
+        // A menu made while Metal is in use gets it too.
+        QMenu later(QStringLiteral("Later"), help);
+        later.ensurePolished();
+        QVERIFY(later.font().italic());
+
+        if (next == QLatin1String("Metal")) {
+            install(QStringLiteral("Metal"));
+            QVERIFY(bar->font().italic());
+            next = QStringLiteral("Windows");
+        }
+        if (next == QLatin1String("Windows"))
+            installPlain();
+        else
+            install(next);
+        QCOMPARE(bar->font(), plainBar);
+        QCOMPARE(menu->font(), plainMenu);
+        QVERIFY(!later.font().italic());
+        help->hide();
+        installPlain();
+    }
+
+    // Round shapes: push buttons and combo boxes are masked, tool buttons are
+    // not (their hover frame is square); the outline runs unbroken round the
+    // whole mask, corners included.
+    void roundOutlineAndMasks()
+    {
+        install(QStringLiteral("Celtic Wood - Round"));
+        QWidget box;
+        auto *button = new QPushButton(QStringLiteral("Round"), &box);
+        button->setGeometry(10, 10, 90, 30);
+        auto *tool = new QToolButton(&box);
+        tool->setGeometry(110, 10, 32, 32);
+        box.resize(160, 60);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(tool->mask().isEmpty());
+        const QRegion mask = button->mask();
+        QVERIFY(!mask.isEmpty());
+        const QImage img = grabbed(button);
+        const QRgb outline = button->palette().color(QPalette::WindowText).rgb();
+        int edge = 0, broken = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (!mask.contains(QPoint(x, y)))
+                    continue;
+                const bool onEdge = !mask.contains(QPoint(x - 1, y)) || !mask.contains(QPoint(x + 1, y))
+                    || !mask.contains(QPoint(x, y - 1)) || !mask.contains(QPoint(x, y + 1));
+                if (!onEdge)
+                    continue;
+                ++edge;
+                if ((img.pixel(x, y) & 0xffffff) != (outline & 0xffffff))
+                    ++broken;
+            }
+        QVERIFY(edge > 2 * (90 + 30) - 40);
+        QVERIFY2(broken == 0, qPrintable(QStringLiteral("%1 of %2 edge pixels are no outline").arg(broken).arg(edge)));
+        installPlain();
     }
 
     // Windows that exist when the style changes take the new palette.

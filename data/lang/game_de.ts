@@ -12,6 +12,11 @@
         <comment>eg 3/4 answers right</comment>
         <translation>Ihr Ergebnis:</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <comment>Caption</comment>
+        <translation>Spiel beendet</translation>
+    </message>
 </context>
 <context>
     <name>Game Type</name>

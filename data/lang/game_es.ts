@@ -12,6 +12,11 @@
         <comment>eg 3/4 answers right</comment>
         <translation>Su puntuación:</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <comment>Caption</comment>
+        <translation>Partida terminada</translation>
+    </message>
 </context>
 <context>
     <name>Game Type</name>

@@ -12,6 +12,11 @@
         <comment>eg 3/4 answers right</comment>
         <translation>Fuair tú</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <comment>Caption</comment>
+        <translation>Cluiche críochnaithe</translation>
+    </message>
 </context>
 <context>
     <name>Game Type</name>

@@ -12,6 +12,11 @@
         <comment>eg 3/4 answers right</comment>
         <translation>A sua pontuação:</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <comment>Caption</comment>
+        <translation>Jogo terminado</translation>
+    </message>
 </context>
 <context>
     <name>Game Type</name>

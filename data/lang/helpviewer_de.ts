@@ -85,7 +85,7 @@
         <location filename="../../help/HelpWindow.cpp" line="220"/>
         <source>Website</source>
         <comment>Tooltip</comment>
-        <translation>Quorvia im Internet</translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <location filename="../../help/HelpWindow.cpp" line="223"/>
@@ -104,6 +104,31 @@
         <source>&amp;Help</source>
         <comment>Menu</comment>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Navigationsleiste</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Adressleiste</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <comment>Caption</comment>
+        <translation>Seite nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The page %1 is not part of this manual.</source>
+        <comment>Message - page not found</comment>
+        <translation>Die Seite %1 gehört nicht zu dieser Anleitung.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>Link to the start page</comment>
+        <translation>Inhalt</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@
         <location filename="../../help/HelpWindow.cpp" line="220"/>
         <source>Website</source>
         <comment>Tooltip</comment>
-        <translation>El sitio web de Quorvia</translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <location filename="../../help/HelpWindow.cpp" line="223"/>
@@ -104,6 +104,31 @@
         <source>&amp;Help</source>
         <comment>Menu</comment>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barra de navegación</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barra de direcciones</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <comment>Caption</comment>
+        <translation>Página no encontrada</translation>
+    </message>
+    <message>
+        <source>The page %1 is not part of this manual.</source>
+        <comment>Message - page not found</comment>
+        <translation>La página %1 no forma parte de este manual.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>Link to the start page</comment>
+        <translation>Índice</translation>
     </message>
 </context>
 <context>

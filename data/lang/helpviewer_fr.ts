@@ -85,7 +85,7 @@
         <location filename="../../help/HelpWindow.cpp" line="220"/>
         <source>Website</source>
         <comment>Tooltip</comment>
-        <translation>Le site web de Quorvia</translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <location filename="../../help/HelpWindow.cpp" line="223"/>
@@ -104,6 +104,31 @@
         <source>&amp;Help</source>
         <comment>Menu</comment>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barre de navigation</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barre d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <comment>Caption</comment>
+        <translation>Page introuvable</translation>
+    </message>
+    <message>
+        <source>The page %1 is not part of this manual.</source>
+        <comment>Message - page not found</comment>
+        <translation>La page %1 ne fait pas partie de ce manuel.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>Link to the start page</comment>
+        <translation>Sommaire</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@
         <location filename="../../help/HelpWindow.cpp" line="220"/>
         <source>Website</source>
         <comment>Tooltip</comment>
-        <translation>Suíomh gréasáin Quorvia</translation>
+        <translation>Suíomh gréasáin</translation>
     </message>
     <message>
         <location filename="../../help/HelpWindow.cpp" line="223"/>
@@ -104,6 +104,31 @@
         <source>&amp;Help</source>
         <comment>Menu</comment>
         <translation>C&amp;abhair</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barra nascleanúna</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barra seoltaí</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <comment>Caption</comment>
+        <translation>Níor aimsíodh an leathanach</translation>
+    </message>
+    <message>
+        <source>The page %1 is not part of this manual.</source>
+        <comment>Message - page not found</comment>
+        <translation>Níl an leathanach %1 sa lámhleabhar seo.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>Link to the start page</comment>
+        <translation>Clár ábhair</translation>
     </message>
 </context>
 <context>

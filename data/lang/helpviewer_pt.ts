@@ -85,7 +85,7 @@
         <location filename="../../help/HelpWindow.cpp" line="220"/>
         <source>Website</source>
         <comment>Tooltip</comment>
-        <translation>O sítio web do Quorvia</translation>
+        <translation>Sítio web</translation>
     </message>
     <message>
         <location filename="../../help/HelpWindow.cpp" line="223"/>
@@ -104,6 +104,31 @@
         <source>&amp;Help</source>
         <comment>Menu</comment>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barra de navegação</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>Caption - Toolbar</comment>
+        <translation>Barra de endereço</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <comment>Caption</comment>
+        <translation>Página não encontrada</translation>
+    </message>
+    <message>
+        <source>The page %1 is not part of this manual.</source>
+        <comment>Message - page not found</comment>
+        <translation>A página %1 não faz parte deste manual.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <comment>Link to the start page</comment>
+        <translation>Índice</translation>
     </message>
 </context>
 <context>

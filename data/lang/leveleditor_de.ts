@@ -27,6 +27,21 @@
         <comment>error message</comment>
         <translation>In jeder (Unter-)Liste muss mindestens ein Eintrag markiert bleiben</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <comment>New Level Dlg Caption</comment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Neue Stufe</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Stufe speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditorDialog</name>

@@ -27,6 +27,21 @@
         <comment>error message</comment>
         <translation>Au moins un élément doit rester coché dans chaque (sous-)liste</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <comment>New Level Dlg Caption</comment>
+        <translation>niveau</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Enregistrer le niveau sous</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditorDialog</name>
@@ -49,7 +64,7 @@
         <location filename="../../dialogs/LevelEditorLv.cpp" line="253"/>
         <source>Feature</source>
         <comment>column header</comment>
-        <translation>Thème</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <location filename="../../dialogs/LevelEditorLv.cpp" line="254"/>

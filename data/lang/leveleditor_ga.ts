@@ -27,6 +27,21 @@
         <comment>error message</comment>
         <translation>Caithfidh mír amháin ar a laghad fanacht roghnaithe i ngach (fo-)liosta</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <comment>New Level Dlg Caption</comment>
+        <translation>leibhéal</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Leibhéal nua</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Sábháil an leibhéal mar</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditorDialog</name>

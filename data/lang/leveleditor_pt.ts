@@ -27,6 +27,21 @@
         <comment>error message</comment>
         <translation>Pelo menos um elemento tem de ficar assinalado em cada (sub)lista</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <comment>New Level Dlg Caption</comment>
+        <translation>nível</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Novo nível</translation>
+    </message>
+    <message>
+        <source>Save Level As</source>
+        <comment>Caption - name dialog</comment>
+        <translation>Guardar nível como</translation>
+    </message>
 </context>
 <context>
     <name>LevelEditorDialog</name>
@@ -49,7 +64,7 @@
         <location filename="../../dialogs/LevelEditorLv.cpp" line="253"/>
         <source>Feature</source>
         <comment>column header</comment>
-        <translation>Tema</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location filename="../../dialogs/LevelEditorLv.cpp" line="254"/>

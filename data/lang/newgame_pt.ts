@@ -70,7 +70,7 @@
         <location filename="../../app/LevelWidget.cpp" line="165"/>
         <source>Feature</source>
         <comment>QLabel</comment>
-        <translation>Tema</translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location filename="../../app/LevelWidget.cpp" line="166"/>
