@@ -5,7 +5,7 @@
 # USA Ireland) only those maps are made and the fallback list is left alone.
 #
 # Needs: node and npm (the pinned packages of package-lock.json), Debian's
-# unicode-cldr-core, libgeonames-common, gmt and gmt-gshhg-low (installed
+# unicode-cldr-core, libgeonames-common, gmt, gmt-gshhg-low and gmt-gshhg-high (installed
 # with apt-get when missing), qgis-common's world_map.gpkg (downloaded with
 # apt-get download and unpacked into sources/), cmake, ninja and Qt 6 for the
 # renderer. Outputs: data/ReadOnly/Maps, data/mapgen-masks and the generated
@@ -25,7 +25,7 @@ need_deb() {
         apt-get install -y $missing
     fi
 }
-need_deb unicode-cldr-core libgeonames-common gmt gmt-gshhg-low
+need_deb unicode-cldr-core libgeonames-common gmt gmt-gshhg-low gmt-gshhg-high
 
 gpkg="$here/sources/world_map.gpkg"
 if [ ! -f "$gpkg" ]; then
