@@ -15,6 +15,8 @@ import { PHYSICAL_TABLES } from './lib/physical-continents.mjs';
 import { inEurope } from './lib/europe.mjs';
 import { buildUsa } from './lib/usa.mjs';
 import { buildIreland } from './lib/ireland.mjs';
+import { buildCountry } from './lib/countries/admin1.mjs';
+import { COUNTRY_MAPS } from './lib/countries/index.mjs';
 
 const require = createRequire(import.meta.url);
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -290,6 +292,7 @@ for (const spec of MAPS) if (wanted(spec.id)) builds.push(buildContinent(spec));
 const pushBuild = (b) => { if (b) builds.push(b); };
 if (wanted('USA')) pushBuild(buildUsa({ WORK, names: MAP_NAMES.USA, cities, cityNames, physicalCategories }));
 if (wanted('Ireland')) pushBuild(buildIreland({ WORK, names: MAP_NAMES.Ireland, cities, cityNames, topo10, physicalCategories, phys }));
+for (const spec of COUNTRY_MAPS) if (wanted(spec.id)) pushBuild(buildCountry(spec, { WORK, cities, cityNames }));
 
 const allJobs = [];
 const debugJobs = [];

@@ -43,6 +43,7 @@ ninja -C "$build"
 
 mkdir -p "$root/data/ReadOnly/Maps" "$root/data/mapgen-masks"
 python3 "$here/gpkg2geojson.py" "$gpkg" "$here/work/ireland.geojson"
+python3 "$here/gpkg2geojson.py" "$gpkg" "$here/work/admin1.geojson" DE FR ES PT BR CA AU
 (cd "$here" && node gen.mjs "$@")
 "$build/quorvia-maprender" $(cat "$here/work/jobs.txt")
 echo "Done: $(ls "$root/data/ReadOnly/Maps" | wc -l) files in data/ReadOnly/Maps"

@@ -244,13 +244,13 @@ export class MapBuild {
             this.jobs.push(job);
         }
         const features = this.categoryList.map((cat) => {
-            const catNames = CATEGORY_NAMES[cat.id];
+            const catNames = cat.names || CATEGORY_NAMES[cat.id];
             return {
                 id: cat.id,
                 names: catNames,
                 backgrounds: cat.pictures.map((kind) => ({
                     id: kind, file: pics[kind],
-                    names: Object.fromEntries(LANGS.map((l) => [l, catNames[l] + PICTURES[kind].suffix[l]])),
+                    names: Object.fromEntries(LANGS.map((l) => [l, catNames[l] + ((cat.suffixes && cat.suffixes[kind]) || PICTURES[kind].suffix)[l]])),
                 })),
                 items: cat.items,
             };

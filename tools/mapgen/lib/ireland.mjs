@@ -45,7 +45,7 @@ const ALIASES = { Laoighis: 'Laois' };
 
 // Borders and coasts from shared segments: a segment of two units is a
 // border, of one unit a coast, of two parts of one unit nothing.
-function outlines(units) {
+export function outlines(units) {
     const key = (a, b) => {
         const ka = `${a[0].toFixed(6)},${a[1].toFixed(6)}`, kb = `${b[0].toFixed(6)},${b[1].toFixed(6)}`;
         return ka < kb ? `${ka}|${kb}` : `${kb}|${ka}`;
@@ -78,7 +78,7 @@ function outlines(units) {
     return { borders: { type: 'MultiLineString', coordinates: borders }, coast: { type: 'MultiLineString', coordinates: coast } };
 }
 
-function neighboursOf(units) {
+export function neighboursOf(units) {
     const owner = new Map();
     const nb = new Map();
     for (const [code, polys] of units) {
