@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -251,6 +252,8 @@ private slots:
     void physicalFaultsAreFound();
     void places_data();
     void places();
+    void unitsAndCapitals_data();
+    void unitsAndCapitals();
     void programReadsEveryName();
 };
 
@@ -381,6 +384,21 @@ void TestMapGeoData::places_data()
         {"080_USA", "RIVERS", {"Mississippi", "Missouri", "Colorado"}, true},
         {"080_USA", "LAKES", {"Lake Huron", "Lake Erie", "Lake Ontario"}, true},
         {"080_USA", "MOUNTAINS", {"Rocky Mountains", "Appalachian Mountains"}, true},
+        {"100_Germany", "STATES", {"Bavaria", "Berlin", "North Rhine-Westphalia"}, true},
+        {"100_Germany", "STATECAPITALS", {"Munich", "D\u00fcsseldorf", "Berlin"}, true},
+        {"110_France", "REGIONS", {"Brittany", "\u00cele-de-France", "French Guiana", "Mayotte"}, true},
+        {"110_France", "REGIONCAPITALS", {"Lyon", "Cayenne", "Ajaccio"}, true},
+        {"120_Spain", "COMMUNITIES", {"Andalusia", "Canary Islands", "Ceuta", "Melilla"}, true},
+        {"120_Spain", "COMMUNITYCAPITALS", {"Seville", "Santiago de Compostela", "M\u00e9rida"}, true},
+        {"130_Portugal", "DISTRICTS", {"Lisbon", "Azores", "Madeira"}, true},
+        {"130_Portugal", "DISTRICTCAPITALS", {"Ponta Delgada", "Funchal"}, true},
+        {"140_Brazil", "STATES", {"Federal District", "Amazonas", "S\u00e3o Paulo"}, true},
+        {"140_Brazil", "STATECAPITALS", {"Bras\u00edlia", "Manaus"}, true},
+        {"150_Canada", "PROVINCES", {"Quebec", "Nunavut", "Prince Edward Island"}, true},
+        {"150_Canada", "PROVINCECAPITALS", {"Quebec City", "Iqaluit", "Victoria"}, true},
+        {"150_Canada", "CITIES", {"North York", "Scarborough", "Okanagan"}, false},
+        {"160_Australia", "STATES", {"Australian Capital Territory", "Tasmania"}, true},
+        {"160_Australia", "STATECAPITALS", {"Canberra", "Hobart", "Darwin"}, true},
     };
     for (const auto &[document, category, names, present] : table)
         for (const QString &name : names)
@@ -411,6 +429,47 @@ void TestMapGeoData::places()
     QVERIFY2(categoryFound, qPrintable(document + " has no category " + category));
     QVERIFY2(found == present, qPrintable(QString("%1/%2: %3 %4").arg(document, category, name,
                                                                     present ? "is missing" : "is listed")));
+}
+
+// Every unit of a country map is an item, and has its capital.
+void TestMapGeoData::unitsAndCapitals_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("capitals");
+    QTest::addColumn<int>("count");
+    QTest::newRow("Germany: 16 states") << "100_Germany" << "STATES" << "STATECAPITALS" << 16;
+    QTest::newRow("France: 13 regions and 5 overseas") << "110_France" << "REGIONS" << "REGIONCAPITALS" << 18;
+    QTest::newRow("Spain: 17 communities and 2 cities") << "120_Spain" << "COMMUNITIES" << "COMMUNITYCAPITALS" << 19;
+    QTest::newRow("Portugal: 18 districts and 2 regions") << "130_Portugal" << "DISTRICTS" << "DISTRICTCAPITALS" << 20;
+    QTest::newRow("Brazil: 26 states and the district") << "140_Brazil" << "STATES" << "STATECAPITALS" << 27;
+    QTest::newRow("Canada: 10 provinces and 3 territories") << "150_Canada" << "PROVINCES" << "PROVINCECAPITALS" << 13;
+    QTest::newRow("Australia: 6 states and 2 territories") << "160_Australia" << "STATES" << "STATECAPITALS" << 8;
+}
+
+void TestMapGeoData::unitsAndCapitals()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, units);
+    QFETCH(QString, capitals);
+    QFETCH(int, count);
+    const MapData data = loadMapData(document);
+    QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
+    QStringList unitIds, capitalIds;
+    for (const Item &it : data.items) {
+        if (it.category == units)
+            unitIds << it.id;
+        else if (it.category == capitals)
+            capitalIds << it.id;
+    }
+    QCOMPARE(unitIds.size(), count);
+    std::sort(unitIds.begin(), unitIds.end());
+    std::sort(capitalIds.begin(), capitalIds.end());
+    QCOMPARE(capitalIds, unitIds);
+    int inside = 0;
+    for (const QStringList &rule : data.insideRules)
+        inside += rule[0] == capitals && rule[2] == units && rule[1] == rule[3];
+    QCOMPARE(inside, count);
 }
 
 // Every document of the built data database through the program's reader:
