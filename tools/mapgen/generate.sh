@@ -2,7 +2,8 @@
 # Makes every map document, map picture and id mask of the data set:
 #   tools/mapgen/generate.sh [MAPID...]
 # With map ids (World Europe Africa Asia NorthAmerica SouthAmerica Oceania
-# USA Ireland) only those maps are made and the fallback list is left alone.
+# USA Ireland Germany France Spain Portugal Brazil Canada Australia) only
+# those maps are made and the fallback list is left alone.
 #
 # Needs: node and npm (the pinned packages of package-lock.json), Debian's
 # unicode-cldr-core, libgeonames-common, gmt, gmt-gshhg-low and gmt-gshhg-high (installed

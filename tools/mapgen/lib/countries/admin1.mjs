@@ -14,6 +14,8 @@
 //   whose name of a place is the local spelling, cityGa: Irish exonyms,
 //   cityMin, cities, cityCodes: the population, number and GeoNames
 //   feature codes of the major cities,
+//   cityRenames: {GeoNames id: {lang: name}} where a catalogue is wrong,
+//   notCities: GeoNames ids that are no city (agglomerations),
 //   overrides: reviewed levels of units, cityCountries: the ISO codes of
 //   the GeoNames places of the map (overseas parts have codes of their own).
 // Names: every language is given. Where a language has no name of its own
@@ -153,8 +155,12 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         const n = cityNames(city, english);
         const local = n[spec.local(code)] || city.name;
         if (spec.cityGa && spec.cityGa[n.en]) n.ga = spec.cityGa[n.en];
-        for (const l of LANGS) n[l] = (n[l] || local).replace(/ Municipality$/, '');
-        return n;
+        // A catalogue name in lower case is a slip: the local spelling.
+        for (const l of LANGS) {
+            const name = n[l] && n[l][0] === n[l][0].toLowerCase() && local[0] !== local[0].toLowerCase() ? undefined : n[l];
+            n[l] = (name || local).replace(/ Municipality$/, '');
+        }
+        return Object.assign(n, (spec.cityRenames || {})[city.cityId]);
     };
 
     const capitals = [];
@@ -185,7 +191,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         .sort((a, b) => b.population - a.population)) {
         if (picked.length >= (spec.cities || 30)) break;
         const where = placed.get(c);
-        if (!where) continue;
+        if (!where || (spec.notCities || []).includes(c.cityId)) continue;
         if (taken.some((q) => km(q, c.loc.coordinates) < 10)) continue;
         taken.push(c.loc.coordinates);
         const at = m.snapInto(where.p, where.code, 8);

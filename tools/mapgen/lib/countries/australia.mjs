@@ -10,6 +10,7 @@ export const AUSTRALIA = {
     region: [110, 156, -45, -9], gridStep: [5, 5],
     local: () => 'en', cityMin: 50000, cities: 25,
     drop: ['Ashmore and Cartier Islands', 'Jervis Bay Territory'],
+    cityRenames: { 2165087: { es: 'Gold Coast' } },
     unitCategory: { id: 'STATES', names: { en: 'States and territories', ga: 'St\u00e1it agus cr\u00edocha', de: 'Bundesstaaten und Territorien',
         fr: '\u00c9tats et territoires', es: 'Estados y territorios', pt: 'Estados e territ\u00f3rios' } },
     capitalCategory: { id: 'STATECAPITALS', names: { en: 'State and territory capitals', ga: 'Pr\u00edomhchathracha st\u00e1it agus cr\u00edche',

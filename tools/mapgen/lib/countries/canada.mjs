@@ -9,6 +9,7 @@ export const CANADA = {
         [-120, 77], [-75, 83.1], [-62, 82]],
     region: [-145, -50, 40, 84], gridStep: [10, 10], lakeMin: 400,
     local: (code) => (code === 'QC' ? 'fr' : 'en'),
+    cityRenames: { 6325494: { en: 'Quebec City' } },
     unitCategory: { id: 'PROVINCES', names: { en: 'Provinces and territories', ga: 'C\u00faig\u00ed agus cr\u00edocha',
         de: 'Provinzen und Territorien', fr: 'Provinces et territoires', es: 'Provincias y territorios', pt: 'Prov\u00edncias e territ\u00f3rios' } },
     capitalCategory: { id: 'PROVINCECAPITALS', names: { en: 'Provincial and territorial capitals', ga: 'Pr\u00edomhchathracha c\u00faige agus cr\u00edche',

@@ -16,6 +16,7 @@ export const FRANCE = {
     region: [-11, 12, 40, 53], gridStep: [2, 2],
     local: () => 'fr',
     cityGa: { Paris: 'P\u00e1ras' },
+    notCities: [8533870], // Saint-Quentin-en-Yvelines, a community of towns
     insets: [
         inset(0, ['GUA'], [[-61.85, 15.83], [-60.99, 16.52]]),
         inset(1, ['MTQ'], [[-61.24, 14.38], [-60.8, 14.89]]),
