@@ -1,7 +1,7 @@
 // Rivers, lakes and mountains of the continent maps and of the USA, in the
 // form of lib/physical.mjs: [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
 // (null: no reviewed name in that language yet, the label falls back to
-// English). River positions lie on the river's main course and are snapped
+// English). Peaks and ranges known by a bare proper name keep it in Irish. River positions lie on the river's main course and are snapped
 // to the drawn line; lake positions are snapped onto the drawn lake (or lie
 // on the water where the shoreline data count a lagoon as sea).
 
@@ -36,16 +36,16 @@ export const AFRICA_LAKES = [
 
 export const AFRICA_MOUNTAINS = [
     ['atlas', -6.0, 31.5, 1, 'Atlas Mountains', null, 'Atlasgebirge', 'Atlas', 'Cordillera del Atlas', 'Montes Atlas'],
-    ['kilimanjaro', 37.355, -3.066, 1, 'Kilimanjaro', null, 'Kilimandscharo', 'Kilimandjaro', 'Kilimanjaro', 'Quilimanjaro', true],
-    ['drakensberg', 29.5, -29.3, 1, 'Drakensberg', null, 'Drakensberge', 'Drakensberg', 'Drakensberg', 'Drakensberg'],
+    ['kilimanjaro', 37.355, -3.066, 1, 'Kilimanjaro', 'Kilimanjaro', 'Kilimandscharo', 'Kilimandjaro', 'Kilimanjaro', 'Quilimanjaro', true],
+    ['drakensberg', 29.5, -29.3, 1, 'Drakensberg', 'Drakensberg', 'Drakensberge', 'Drakensberg', 'Drakensberg', 'Drakensberg'],
     ['ethiopian', 38.5, 10.5, 1, 'Ethiopian Highlands', null, '\u00c4thiopisches Hochland', 'Hauts plateaux d\'\u00c9thiopie', 'Macizo et\u00edope', 'Planalto Et\u00edope'],
     ['kenya', 37.308, -0.152, 1, 'Mount Kenya', null, 'Mount Kenya', 'Mont Kenya', 'Monte Kenia', 'Monte Qu\u00e9nia', true],
     ['rwenzori', 29.9, 0.4, 1, 'Rwenzori Mountains', null, 'Ruwenzori', 'Rwenzori', 'Rwenzori', 'Ruwenzori'],
     ['cameroon', 9.17, 4.2, 1, 'Mount Cameroon', null, 'Kamerunberg', 'Mont Cameroun', 'Monte Camer\u00fan', 'Monte Camar\u00f5es', true],
-    ['tibesti', 18.5, 21.0, 1, 'Tibesti', null, 'Tibesti', 'Tibesti', 'Tibesti', 'Tibesti'],
+    ['tibesti', 18.5, 21.0, 1, 'Tibesti', 'Tibesti', 'Tibesti', 'Tibesti', 'Tibesti', 'Tibesti'],
     ['ahaggar', 5.5, 23.3, 2, 'Ahaggar Mountains', null, 'Ahaggar', 'Hoggar', 'Macizo de Ahaggar', 'Montes Hoggar'],
-    ['toubkal', -7.915, 31.06, 3, 'Toubkal', null, 'Toubkal', 'Toubkal', 'Toubkal', 'Toubkal', true],
-    ['rasdashen', 38.37, 13.23, 4, 'Ras Dashen', null, 'Ras Daschan', 'Ras Dashan', 'Ras Dashan', 'Ras Dashen', true],
+    ['toubkal', -7.915, 31.06, 3, 'Toubkal', 'Toubkal', 'Toubkal', 'Toubkal', 'Toubkal', 'Toubkal', true],
+    ['rasdashen', 38.37, 13.23, 4, 'Ras Dashen', 'Ras Dashen', 'Ras Daschan', 'Ras Dashan', 'Ras Dashan', 'Ras Dashen', true],
 ];
 
 export const ASIA_RIVERS = [
@@ -81,8 +81,8 @@ export const ASIA_MOUNTAINS = [
     ['himalayas', 84.0, 28.6, 1, 'Himalayas', 'Na Himil\u00e9ithe', 'Himalaya', 'Himalaya', 'Himalaya', 'Himalaias'],
     ['everest', 86.925, 27.988, 1, 'Mount Everest', 'Sliabh Everest', 'Mount Everest', 'Everest', 'Monte Everest', 'Monte Evereste', true],
     ['k2', 76.513, 35.881, 1, 'K2', 'K2', 'K2', 'K2', 'K2', 'K2', true],
-    ['hindukush', 70.0, 35.5, 1, 'Hindu Kush', null, 'Hindukusch', 'Hindou Kouch', 'Hindu Kush', 'Hindu Kush'],
-    ['tianshan', 80.0, 42.0, 1, 'Tian Shan', null, 'Tian Shan', 'Tian Shan', 'Tian Shan', 'Tian Shan'],
+    ['hindukush', 70.0, 35.5, 1, 'Hindu Kush', 'Hindu Kush', 'Hindukusch', 'Hindou Kouch', 'Hindu Kush', 'Hindu Kush'],
+    ['tianshan', 80.0, 42.0, 1, 'Tian Shan', 'Tian Shan', 'Tian Shan', 'Tian Shan', 'Tian Shan', 'Tian Shan'],
     ['altai', 89.0, 49.0, 1, 'Altai Mountains', null, 'Altai', 'Alta\u00ef', 'Montes Alt\u00e1i', 'Montes Altai'],
     ['pamir', 73.0, 38.5, 1, 'Pamir Mountains', null, 'Pamir', 'Pamir', 'Pamir', 'Pamir'],
     ['fuji', 138.727, 35.361, 1, 'Mount Fuji', 'Sliabh Fuji', 'Fuji', 'Mont Fuji', 'Monte Fuji', 'Monte Fuji', true],
@@ -129,12 +129,12 @@ export const NORTHAMERICA_LAKES = [
 export const NORTHAMERICA_MOUNTAINS = [
     ['rockies', -108.5, 43.0, 1, 'Rocky Mountains', 'Na Sl\u00e9ibhte Creagacha', 'Rocky Mountains', 'Rocheuses', 'Monta\u00f1as Rocosas', 'Montanhas Rochosas'],
     ['appalachians', -80.0, 38.5, 1, 'Appalachian Mountains', null, 'Appalachen', 'Appalaches', 'Apalaches', 'Apalaches'],
-    ['sierramadreocc', -106.0, 25.5, 1, 'Sierra Madre Occidental', null, 'Sierra Madre Occidental', 'Sierra Madre occidentale', 'Sierra Madre Occidental', 'Serra Madre Ocidental'],
-    ['sierramadreori', -99.8, 24.0, 1, 'Sierra Madre Oriental', null, 'Sierra Madre Oriental', 'Sierra Madre orientale', 'Sierra Madre Oriental', 'Serra Madre Oriental'],
-    ['denali', -151.007, 63.069, 1, 'Denali', null, 'Denali', 'Denali', 'Denali', 'Denali', true],
+    ['sierramadreocc', -106.0, 25.5, 1, 'Sierra Madre Occidental', 'Sierra Madre Occidental', 'Sierra Madre Occidental', 'Sierra Madre occidentale', 'Sierra Madre Occidental', 'Serra Madre Ocidental'],
+    ['sierramadreori', -99.8, 24.0, 1, 'Sierra Madre Oriental', 'Sierra Madre Oriental', 'Sierra Madre Oriental', 'Sierra Madre orientale', 'Sierra Madre Oriental', 'Serra Madre Oriental'],
+    ['denali', -151.007, 63.069, 1, 'Denali', 'Denali', 'Denali', 'Denali', 'Denali', 'Denali', true],
     ['logan', -140.405, 60.567, 1, 'Mount Logan', null, 'Mount Logan', 'Mont Logan', 'Monte Logan', 'Monte Logan', true],
-    ['orizaba', -97.27, 19.03, 1, 'Pico de Orizaba', null, 'Pico de Orizaba', 'Pic d\'Orizaba', 'Pico de Orizaba', 'Pico de Orizaba', true],
-    ['popocatepetl', -98.62, 19.02, 1, 'Popocat\u00e9petl', null, 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', true],
+    ['orizaba', -97.27, 19.03, 1, 'Pico de Orizaba', 'Pico de Orizaba', 'Pico de Orizaba', 'Pic d\'Orizaba', 'Pico de Orizaba', 'Pico de Orizaba', true],
+    ['popocatepetl', -98.62, 19.02, 1, 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', true],
     ['coastmountains', -126.0, 52.5, 3, 'Coast Mountains', null, 'Coast Mountains', 'Cha\u00eene C\u00f4ti\u00e8re', 'Cordillera de la Costa', 'Cordilheira Costeira'],
 ];
 
@@ -161,13 +161,13 @@ export const SOUTHAMERICA_LAKES = [
 
 export const SOUTHAMERICA_MOUNTAINS = [
     ['andes', -69.0, -23.0, 1, 'Andes', 'Na hAind\u00e9is', 'Anden', 'Andes', 'Andes', 'Andes'],
-    ['aconcagua', -70.011, -32.653, 1, 'Aconcagua', null, 'Aconcagua', 'Aconcagua', 'Aconcagua', 'Aconc\u00e1gua', true],
+    ['aconcagua', -70.011, -32.653, 1, 'Aconcagua', 'Aconcagua', 'Aconcagua', 'Aconcagua', 'Aconcagua', 'Aconc\u00e1gua', true],
     ['brazilianhighlands', -45.0, -18.0, 1, 'Brazilian Highlands', null, 'Brasilianisches Bergland', 'Plateau br\u00e9silien', 'Macizo de Brasil', 'Planalto Brasileiro'],
     ['guianahighlands', -62.0, 5.0, 1, 'Guiana Highlands', null, 'Bergland von Guayana', 'Plateau des Guyanes', 'Macizo de las Guayanas', 'Planalto das Guianas'],
-    ['chimborazo', -78.817, -1.469, 1, 'Chimborazo', null, 'Chimborazo', 'Chimborazo', 'Chimborazo', 'Chimborazo', true],
-    ['cotopaxi', -78.437, -0.681, 1, 'Cotopaxi', null, 'Cotopaxi', 'Cotopaxi', 'Cotopaxi', 'Cotopaxi', true],
-    ['huascaran', -77.604, -9.121, 1, 'Huascar\u00e1n', null, 'Huascar\u00e1n', 'Huascar\u00e1n', 'Huascar\u00e1n', 'Huascar\u00e1n', true],
-    ['ojosdelsalado', -68.541, -27.109, 1, 'Ojos del Salado', null, 'Ojos del Salado', 'Ojos del Salado', 'Ojos del Salado', 'Ojos del Salado', true],
+    ['chimborazo', -78.817, -1.469, 1, 'Chimborazo', 'Chimborazo', 'Chimborazo', 'Chimborazo', 'Chimborazo', 'Chimborazo', true],
+    ['cotopaxi', -78.437, -0.681, 1, 'Cotopaxi', 'Cotopaxi', 'Cotopaxi', 'Cotopaxi', 'Cotopaxi', 'Cotopaxi', true],
+    ['huascaran', -77.604, -9.121, 1, 'Huascar\u00e1n', 'Huascar\u00e1n', 'Huascar\u00e1n', 'Huascar\u00e1n', 'Huascar\u00e1n', 'Huascar\u00e1n', true],
+    ['ojosdelsalado', -68.541, -27.109, 1, 'Ojos del Salado', 'Ojos del Salado', 'Ojos del Salado', 'Ojos del Salado', 'Ojos del Salado', 'Ojos del Salado', true],
 ];
 
 export const USA_RIVERS = [
@@ -193,7 +193,7 @@ export const USA_LAKES = [
 export const USA_MOUNTAINS = [
     ['rockies', -106.0, 39.5, 1, 'Rocky Mountains', 'Na Sl\u00e9ibhte Creagacha', 'Rocky Mountains', 'Rocheuses', 'Monta\u00f1as Rocosas', 'Montanhas Rochosas'],
     ['appalachians', -79.5, 38.5, 1, 'Appalachian Mountains', null, 'Appalachen', 'Appalaches', 'Apalaches', 'Apalaches'],
-    ['sierranevada', -119.2, 37.6, 1, 'Sierra Nevada', null, 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Serra Nevada'],
+    ['sierranevada', -119.2, 37.6, 1, 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Serra Nevada'],
     ['cascades', -121.6, 44.5, 1, 'Cascade Range', null, 'Kaskadenkette', 'Cha\u00eene des Cascades', 'Cordillera de las Cascadas', 'Cordilheira das Cascatas'],
     ['whitney', -118.292, 36.579, 1, 'Mount Whitney', null, 'Mount Whitney', 'Mont Whitney', 'Monte Whitney', 'Monte Whitney', true],
     ['rainier', -121.76, 46.853, 1, 'Mount Rainier', null, 'Mount Rainier', 'Mont Rainier', 'Monte Rainier', 'Monte Rainier', true],
@@ -215,7 +215,7 @@ export const OCEANIA_MOUNTAINS = [
     ['kosciuszko', 148.263, -36.456, 1, 'Mount Kosciuszko', null, 'Mount Kosciuszko', 'Mont Kosciuszko', 'Monte Kosciuszko', 'Monte Kosciuszko', true],
     ['southernalps', 170.5, -43.6, 1, 'Southern Alps', null, 'Neuseel\u00e4ndische Alpen', 'Alpes du Sud', 'Alpes del Sur', 'Alpes do Sul'],
     ['aoraki', 170.142, -43.595, 1, 'Aoraki / Mount Cook', null, 'Aoraki / Mount Cook', 'Aoraki / mont Cook', 'Aoraki / Monte Cook', 'Aoraki / Monte Cook', true],
-    ['uluru', 131.036, -25.345, 1, 'Uluru', null, 'Uluru', 'Uluru', 'Uluru', 'Uluru', true],
+    ['uluru', 131.036, -25.345, 1, 'Uluru', 'Uluru', 'Uluru', 'Uluru', 'Uluru', 'Uluru', true],
     ['wilhelm', 145.03, -5.78, 1, 'Mount Wilhelm', null, 'Mount Wilhelm', 'Mont Wilhelm', 'Monte Wilhelm', 'Monte Wilhelm', true],
     ['macdonnell', 133.5, -23.7, 1, 'MacDonnell Ranges', null, 'MacDonnell Ranges', 'Monts MacDonnell', 'Cordillera MacDonnell', 'Cordilheira MacDonnell'],
     ['flinders', 138.6, -31.5, 1, 'Flinders Ranges', null, 'Flinderskette', 'Cha\u00eene de Flinders', 'Cordillera Flinders', 'Cordilheira de Flinders'],
