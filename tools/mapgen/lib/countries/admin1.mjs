@@ -164,6 +164,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
     };
 
     const capitals = [];
+    let moved = 0; // the largest distance of a place's marker from its true position
     m.links = [];
     for (const u of unitItems) {
         const t = spec.units[u.id];
@@ -175,6 +176,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         const p = projectionOf(u.id)(city.loc.coordinates);
         const at = m.snapInto(p, u.id, 12);
         if (!at) throw new Error(`${spec.id}: capital ${t.capital} is off ${u.id}`);
+        moved = Math.max(moved, Math.hypot(at[0] - p[0], at[1] - p[1]));
         const biggest = places.filter((c) => placed.has(c) && placed.get(c).code === u.id).sort((a, b) => b.population - a.population)[0];
         capitals.push({ id: u.id, names: placeNames(city, t.capital, u.id), kind: 'point', own: -1, anchor: at,
             level: Math.min(4, u.level + (biggest && biggest.cityId !== city.cityId ? 1 : 0)), weight: city.population });
@@ -197,9 +199,11 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         const at = m.snapInto(where.p, where.code, 8);
         if (!at || seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 10)) continue;
         seen.push(at);
+        moved = Math.max(moved, Math.hypot(at[0] - where.p[0], at[1] - where.p[1]));
         picked.push({ id: `G${c.cityId}`, names: placeNames(c, undefined, where.code), kind: 'point', own: -1, anchor: at, weight: c.population });
     }
     levelsByRank(picked, cutsFor(picked.length));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
+    console.log(`${spec.id}: capitals and cities lie within ${moved.toFixed(1)} px of their true positions`);
     return m;
 }
