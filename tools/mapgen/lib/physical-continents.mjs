@@ -1,7 +1,9 @@
 // Rivers, lakes and mountains of the continent maps and of the USA, in the
 // form of lib/physical.mjs: [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
 // (null: no reviewed name in that language yet, the label falls back to
-// English). Peaks and ranges known by a bare proper name keep it in Irish. River positions lie on the river's main course and are snapped
+// English). Irish: the exonym where Irish has one, otherwise the local
+// spelling for rivers, peaks and ranges known by a bare proper name (rivers
+// named like a country wait for the Irish form of that name). River positions lie on the river's main course and are snapped
 // to the drawn line; lake positions are snapped onto the drawn lake (or lie
 // on the water where the shoreline data count a lagoon as sea).
 
@@ -9,15 +11,15 @@ export const AFRICA_RIVERS = [
     ['nile', 31.2, 27.2, 1, 'Nile', 'An N\u00edl', 'Nil', 'Nil', 'Nilo', 'Nilo'],
     ['congo', 18.3, 0.05, 1, 'Congo', null, 'Kongo', 'Congo', 'Congo', 'Congo'],
     ['niger', 2.1, 13.5, 1, 'Niger', null, 'Niger', 'Niger', 'N\u00edger', 'N\u00edger'],
-    ['zambezi', 33.6, -16.2, 1, 'Zambezi', null, 'Sambesi', 'Zamb\u00e8ze', 'Zambeze', 'Zambeze'],
-    ['orange', 21.25, -28.45, 1, 'Orange', null, 'Oranje', 'Orange', 'Orange', 'Orange'],
-    ['limpopo', 30.0, -22.22, 1, 'Limpopo', null, 'Limpopo', 'Limpopo', 'Limpopo', 'Limpopo'],
+    ['zambezi', 33.6, -16.2, 1, 'Zambezi', 'Zambezi', 'Sambesi', 'Zamb\u00e8ze', 'Zambeze', 'Zambeze'],
+    ['orange', 21.25, -28.45, 1, 'Orange', 'Orange', 'Oranje', 'Orange', 'Orange', 'Orange'],
+    ['limpopo', 30.0, -22.22, 1, 'Limpopo', 'Limpopo', 'Limpopo', 'Limpopo', 'Limpopo', 'Limpopo'],
     ['senegal', -12.46, 14.9, 1, 'Senegal', null, 'Senegal', 'S\u00e9n\u00e9gal', 'Senegal', 'Senegal'],
     ['bluenile', 33.62, 13.55, 1, 'Blue Nile', 'An N\u00edl Gorm', 'Blauer Nil', 'Nil Bleu', 'Nilo Azul', 'Nilo Azul'],
     ['whitenile', 32.66, 13.17, 2, 'White Nile', 'An N\u00edl B\u00e1n', 'Wei\u00dfer Nil', 'Nil Blanc', 'Nilo Blanco', 'Nilo Branco'],
-    ['ubangi', 18.6, 4.35, 3, 'Ubangi', null, 'Ubangi', 'Oubangui', 'Ubangui', 'Ubangui'],
-    ['kasai', 19.5, -4.5, 4, 'Kasai', null, 'Kasai', 'Kasa\u00ef', 'Kasai', 'Cassai'],
-    ['okavango', 19.77, -17.92, 3, 'Okavango', null, 'Okavango', 'Okavango', 'Okavango', 'Cubango'],
+    ['ubangi', 18.6, 4.35, 3, 'Ubangi', 'Ubangi', 'Ubangi', 'Oubangui', 'Ubangui', 'Ubangui'],
+    ['kasai', 19.5, -4.5, 4, 'Kasai', 'Kasai', 'Kasai', 'Kasa\u00ef', 'Kasai', 'Cassai'],
+    ['okavango', 19.77, -17.92, 3, 'Okavango', 'Okavango', 'Okavango', 'Okavango', 'Okavango', 'Cubango'],
 ];
 
 export const AFRICA_LAKES = [
@@ -49,20 +51,20 @@ export const AFRICA_MOUNTAINS = [
 ];
 
 export const ASIA_RIVERS = [
-    ['yangtze', 114.3, 30.6, 1, 'Yangtze', null, 'Jangtsekiang', 'Yangts\u00e9', 'Yangts\u00e9', 'Yangtz\u00e9'],
+    ['yangtze', 114.3, 30.6, 1, 'Yangtze', 'Yangtze', 'Jangtsekiang', 'Yangts\u00e9', 'Yangts\u00e9', 'Yangtz\u00e9'],
     ['yellow', 113.6, 34.92, 1, 'Yellow River', 'An Abhainn Bhu\u00ed', 'Gelber Fluss', 'Fleuve Jaune', 'R\u00edo Amarillo', 'Rio Amarelo'],
-    ['mekong', 105.78, 15.12, 1, 'Mekong', null, 'Mekong', 'M\u00e9kong', 'Mekong', 'Mecong'],
+    ['mekong', 105.78, 15.12, 1, 'Mekong', 'Mekong', 'Mekong', 'M\u00e9kong', 'Mekong', 'Mecong'],
     ['ganges', 83.01, 25.32, 1, 'Ganges', 'An Ghains\u00e9is', 'Ganges', 'Gange', 'Ganges', 'Ganges'],
     ['indus', 68.86, 27.7, 1, 'Indus', 'An Iondas', 'Indus', 'Indus', 'Indo', 'Indo'],
-    ['brahmaputra', 91.7, 26.2, 1, 'Brahmaputra', null, 'Brahmaputra', 'Brahmapoutre', 'Brahmaputra', 'Bramaputra'],
+    ['brahmaputra', 91.7, 26.2, 1, 'Brahmaputra', 'Brahmaputra', 'Brahmaputra', 'Brahmapoutre', 'Brahmaputra', 'Bramaputra'],
     ['tigris', 44.39, 33.3, 1, 'Tigris', 'An Tigris', 'Tigris', 'Tigre', 'Tigris', 'Tigre'],
     ['euphrates', 40.14, 35.33, 1, 'Euphrates', 'An Eofrait', 'Euphrat', 'Euphrate', '\u00c9ufrates', 'Eufrates'],
-    ['ob', 82.95, 55.0, 2, 'Ob', null, 'Ob', 'Ob', 'Obi', 'Ob'],
-    ['amur', 135.07, 48.48, 2, 'Amur', null, 'Amur', 'Amour', 'Amur', 'Amur'],
-    ['irrawaddy', 96.05, 21.97, 2, 'Irrawaddy', null, 'Irrawaddy', 'Irrawaddy', 'Irawadi', 'Irrauadi'],
-    ['amudarya', 63.57, 39.08, 3, 'Amu Darya', null, 'Amudarja', 'Amou-Daria', 'Amu Daria', 'Amu Dar\u00eda'],
-    ['syrdarya', 65.5, 44.85, 3, 'Syr Darya', null, 'Syrdarja', 'Syr-Daria', 'Sir Daria', 'Sir Dar\u00eda'],
-    ['yenisei', 92.9, 56.0, 3, 'Yenisei', null, 'Jenissei', 'I\u00e9nisse\u00ef', 'Yenis\u00e9i', 'Ien\u00edssei'],
+    ['ob', 82.95, 55.0, 2, 'Ob', 'Ob', 'Ob', 'Ob', 'Obi', 'Ob'],
+    ['amur', 135.07, 48.48, 2, 'Amur', 'Amur', 'Amur', 'Amour', 'Amur', 'Amur'],
+    ['irrawaddy', 96.05, 21.97, 2, 'Irrawaddy', 'Irrawaddy', 'Irrawaddy', 'Irrawaddy', 'Irawadi', 'Irrauadi'],
+    ['amudarya', 63.57, 39.08, 3, 'Amu Darya', 'Amu Darya', 'Amudarja', 'Amou-Daria', 'Amu Daria', 'Amu Dar\u00eda'],
+    ['syrdarya', 65.5, 44.85, 3, 'Syr Darya', 'Syr Darya', 'Syrdarja', 'Syr-Daria', 'Sir Daria', 'Sir Dar\u00eda'],
+    ['yenisei', 92.9, 56.0, 3, 'Yenisei', 'Yenisei', 'Jenissei', 'I\u00e9nisse\u00ef', 'Yenis\u00e9i', 'Ien\u00edssei'],
 ];
 
 export const ASIA_LAKES = [
@@ -94,16 +96,16 @@ export const ASIA_MOUNTAINS = [
 ];
 
 export const NORTHAMERICA_RIVERS = [
-    ['mississippi', -91.15, 33.4, 1, 'Mississippi', null, 'Mississippi', 'Mississippi', 'Misisipi', 'Mississ\u00edpi'],
-    ['missouri', -95.93, 41.3, 1, 'Missouri', null, 'Missouri', 'Missouri', 'Misuri', 'Missouri'],
-    ['mackenzie', -126.83, 65.28, 1, 'Mackenzie', null, 'Mackenzie', 'Mackenzie', 'Mackenzie', 'Mackenzie'],
-    ['yukon', -152.0, 65.17, 1, 'Yukon', null, 'Yukon', 'Yukon', 'Yuk\u00f3n', 'Yukon'],
+    ['mississippi', -91.15, 33.4, 1, 'Mississippi', 'Mississippi', 'Mississippi', 'Mississippi', 'Misisipi', 'Mississ\u00edpi'],
+    ['missouri', -95.93, 41.3, 1, 'Missouri', 'Missouri', 'Missouri', 'Missouri', 'Misuri', 'Missouri'],
+    ['mackenzie', -126.83, 65.28, 1, 'Mackenzie', 'Mackenzie', 'Mackenzie', 'Mackenzie', 'Mackenzie', 'Mackenzie'],
+    ['yukon', -152.0, 65.17, 1, 'Yukon', 'Yukon', 'Yukon', 'Yukon', 'Yuk\u00f3n', 'Yukon'],
     ['stlawrence', -71.21, 46.81, 1, 'St. Lawrence', null, 'Sankt-Lorenz-Strom', 'Saint-Laurent', 'San Lorenzo', 'S\u00e3o Louren\u00e7o'],
-    ['colorado', -114.6, 35.1, 1, 'Colorado', null, 'Colorado', 'Colorado', 'Colorado', 'Colorado'],
-    ['riogrande', -99.51, 27.5, 1, 'Rio Grande', null, 'R\u00edo Grande', 'Rio Grande', 'R\u00edo Bravo', 'Rio Grande'],
-    ['columbia', -121.18, 45.6, 1, 'Columbia', null, 'Columbia', 'Columbia', 'Columbia', 'Col\u00fambia'],
-    ['ohio', -84.51, 39.1, 2, 'Ohio', null, 'Ohio', 'Ohio', 'Ohio', 'Ohio'],
-    ['fraser', -121.44, 49.38, 3, 'Fraser', null, 'Fraser', 'Fraser', 'Fraser', 'Fraser'],
+    ['colorado', -114.6, 35.1, 1, 'Colorado', 'Colorado', 'Colorado', 'Colorado', 'Colorado', 'Colorado'],
+    ['riogrande', -99.51, 27.5, 1, 'Rio Grande', 'Rio Grande', 'R\u00edo Grande', 'Rio Grande', 'R\u00edo Bravo', 'Rio Grande'],
+    ['columbia', -121.18, 45.6, 1, 'Columbia', 'Columbia', 'Columbia', 'Columbia', 'Columbia', 'Col\u00fambia'],
+    ['ohio', -84.51, 39.1, 2, 'Ohio', 'Ohio', 'Ohio', 'Ohio', 'Ohio', 'Ohio'],
+    ['fraser', -121.44, 49.38, 3, 'Fraser', 'Fraser', 'Fraser', 'Fraser', 'Fraser', 'Fraser'],
 ];
 
 // The Great Lakes and the lakes of both maps of North America.
@@ -140,15 +142,15 @@ export const NORTHAMERICA_MOUNTAINS = [
 
 export const SOUTHAMERICA_RIVERS = [
     ['amazon', -55.52, -1.91, 1, 'Amazon', 'An Amas\u00f3in', 'Amazonas', 'Amazone', 'Amazonas', 'Amazonas'],
-    ['parana', -60.6, -31.7, 1, 'Paran\u00e1', null, 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1'],
-    ['orinoco', -63.55, 8.13, 1, 'Orinoco', null, 'Orinoco', 'Or\u00e9noque', 'Orinoco', 'Orinoco'],
-    ['saofrancisco', -40.5, -9.41, 1, 'S\u00e3o Francisco', null, 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'San Francisco', 'S\u00e3o Francisco'],
+    ['parana', -60.6, -31.7, 1, 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1'],
+    ['orinoco', -63.55, 8.13, 1, 'Orinoco', 'Orinoco', 'Orinoco', 'Or\u00e9noque', 'Orinoco', 'Orinoco'],
+    ['saofrancisco', -40.5, -9.41, 1, 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'San Francisco', 'S\u00e3o Francisco'],
     ['paraguay', -57.64, -25.28, 1, 'Paraguay', null, 'Paraguay', 'Paraguay', 'Paraguay', 'Paraguai'],
     ['uruguay', -57.96, -31.38, 1, 'Uruguay', null, 'Uruguay', 'Uruguay', 'Uruguay', 'Uruguai'],
-    ['madeira', -63.02, -7.5, 1, 'Madeira', null, 'Madeira', 'Madeira', 'Madeira', 'Madeira'],
-    ['negro', -62.93, -0.97, 1, 'Rio Negro', null, 'Rio Negro', 'Rio Negro', 'R\u00edo Negro', 'Rio Negro'],
-    ['magdalena', -74.75, 9.24, 2, 'Magdalena', null, 'Magdalena', 'Magdalena', 'Magdalena', 'Madalena'],
-    ['tocantins', -49.12, -5.37, 2, 'Tocantins', null, 'Tocantins', 'Tocantins', 'Tocantins', 'Tocantins'],
+    ['madeira', -63.02, -7.5, 1, 'Madeira', 'Madeira', 'Madeira', 'Madeira', 'Madeira', 'Madeira'],
+    ['negro', -62.93, -0.97, 1, 'Rio Negro', 'Rio Negro', 'Rio Negro', 'Rio Negro', 'R\u00edo Negro', 'Rio Negro'],
+    ['magdalena', -74.75, 9.24, 2, 'Magdalena', 'Magdalena', 'Magdalena', 'Magdalena', 'Magdalena', 'Madalena'],
+    ['tocantins', -49.12, -5.37, 2, 'Tocantins', 'Tocantins', 'Tocantins', 'Tocantins', 'Tocantins', 'Tocantins'],
 ];
 
 export const SOUTHAMERICA_LAKES = [
@@ -171,16 +173,16 @@ export const SOUTHAMERICA_MOUNTAINS = [
 ];
 
 export const USA_RIVERS = [
-    ['mississippi', -91.15, 33.4, 1, 'Mississippi', null, 'Mississippi', 'Mississippi', 'Misisipi', 'Mississ\u00edpi'],
-    ['missouri', -95.93, 41.3, 1, 'Missouri', null, 'Missouri', 'Missouri', 'Misuri', 'Missouri'],
-    ['ohio', -84.51, 39.1, 1, 'Ohio', null, 'Ohio', 'Ohio', 'Ohio', 'Ohio'],
-    ['colorado', -114.6, 35.1, 1, 'Colorado', null, 'Colorado', 'Colorado', 'Colorado', 'Colorado'],
-    ['riogrande', -106.65, 35.08, 1, 'Rio Grande', null, 'R\u00edo Grande', 'Rio Grande', 'R\u00edo Bravo', 'Rio Grande'],
-    ['columbia', -121.18, 45.6, 1, 'Columbia', null, 'Columbia', 'Columbia', 'Columbia', 'Col\u00fambia'],
-    ['snake', -114.4, 42.6, 1, 'Snake', null, 'Snake River', 'Snake', 'Snake', 'Snake'],
-    ['arkansas', -97.33, 37.69, 1, 'Arkansas', null, 'Arkansas River', 'Arkansas', 'Arkansas', 'Arkansas'],
-    ['tennessee', -86.98, 34.6, 2, 'Tennessee', null, 'Tennessee River', 'Tennessee', 'Tennessee', 'Tennessee'],
-    ['hudson', -73.97, 41.93, 2, 'Hudson', null, 'Hudson River', 'Hudson', 'Hudson', 'Hudson'],
+    ['mississippi', -91.15, 33.4, 1, 'Mississippi', 'Mississippi', 'Mississippi', 'Mississippi', 'Misisipi', 'Mississ\u00edpi'],
+    ['missouri', -95.93, 41.3, 1, 'Missouri', 'Missouri', 'Missouri', 'Missouri', 'Misuri', 'Missouri'],
+    ['ohio', -84.51, 39.1, 1, 'Ohio', 'Ohio', 'Ohio', 'Ohio', 'Ohio', 'Ohio'],
+    ['colorado', -114.6, 35.1, 1, 'Colorado', 'Colorado', 'Colorado', 'Colorado', 'Colorado', 'Colorado'],
+    ['riogrande', -106.65, 35.08, 1, 'Rio Grande', 'Rio Grande', 'R\u00edo Grande', 'Rio Grande', 'R\u00edo Bravo', 'Rio Grande'],
+    ['columbia', -121.18, 45.6, 1, 'Columbia', 'Columbia', 'Columbia', 'Columbia', 'Columbia', 'Col\u00fambia'],
+    ['snake', -114.4, 42.6, 1, 'Snake', 'Snake', 'Snake River', 'Snake', 'Snake', 'Snake'],
+    ['arkansas', -97.33, 37.69, 1, 'Arkansas', 'Arkansas', 'Arkansas River', 'Arkansas', 'Arkansas', 'Arkansas'],
+    ['tennessee', -86.98, 34.6, 2, 'Tennessee', 'Tennessee', 'Tennessee River', 'Tennessee', 'Tennessee', 'Tennessee'],
+    ['hudson', -73.97, 41.93, 2, 'Hudson', 'Hudson', 'Hudson River', 'Hudson', 'Hudson', 'Hudson'],
 ];
 
 export const USA_LAKES = [
@@ -204,10 +206,10 @@ export const USA_MOUNTAINS = [
 ];
 
 export const OCEANIA_RIVERS = [
-    ['murray', 140.75, -34.17, 1, 'Murray', null, 'Murray', 'Murray', 'Murray', 'Murray'],
-    ['darling', 143.38, -31.56, 1, 'Darling', null, 'Darling', 'Darling', 'Darling', 'Darling'],
-    ['fly', 141.3, -6.1, 2, 'Fly', null, 'Fly', 'Fly', 'Fly', 'Fly'],
-    ['sepik', 142.5, -4.0, 2, 'Sepik', null, 'Sepik', 'Sepik', 'Sepik', 'Sepik'],
+    ['murray', 140.75, -34.17, 1, 'Murray', 'Murray', 'Murray', 'Murray', 'Murray', 'Murray'],
+    ['darling', 143.38, -31.56, 1, 'Darling', 'Darling', 'Darling', 'Darling', 'Darling', 'Darling'],
+    ['fly', 141.3, -6.1, 2, 'Fly', 'Fly', 'Fly', 'Fly', 'Fly', 'Fly'],
+    ['sepik', 142.5, -4.0, 2, 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik'],
 ];
 
 export const OCEANIA_MOUNTAINS = [
