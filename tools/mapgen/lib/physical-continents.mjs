@@ -3,7 +3,8 @@
 // (null: no reviewed name in that language yet, the label falls back to
 // English). Irish: the exonym where Irish has one, otherwise the local
 // spelling for rivers, peaks and ranges known by a bare proper name (rivers
-// named like a country wait for the Irish form of that name). River positions lie on the river's main course and are snapped
+// named like a country wait for the Irish form of that name). Rank 1 (Easy)
+// holds at least 8 features of a category, or all of a smaller one. River positions lie on the river's main course and are snapped
 // to the drawn line; lake positions are snapped onto the drawn lake (or lie
 // on the water where the shoreline data count a lagoon as sea).
 
@@ -27,10 +28,10 @@ export const AFRICA_LAKES = [
     ['tanganyika', 29.6, -6.0, 1, 'Lake Tanganyika', 'Loch Tanganyika', 'Tanganjikasee', 'Lac Tanganyika', 'Lago Tanganica', 'Lago Tanganica'],
     ['malawi', 34.5, -12.0, 1, 'Lake Malawi', null, 'Malawisee', 'Lac Malawi', 'Lago Malaui', 'Lago Malawi'],
     ['chad', 14.0, 13.3, 1, 'Lake Chad', null, 'Tschadsee', 'Lac Tchad', 'Lago Chad', 'Lago Chade'],
-    ['turkana', 36.0, 3.6, 2, 'Lake Turkana', 'Loch Turkana', 'Turkanasee', 'Lac Turkana', 'Lago Turkana', 'Lago Turkana'],
-    ['volta', -0.25, 7.3, 2, 'Lake Volta', 'Loch Volta', 'Volta-Stausee', 'Lac Volta', 'Lago Volta', 'Lago Volta'],
-    ['nasser', 32.5, 22.7, 2, 'Lake Nasser', 'Loch Nasser', 'Nassersee', 'Lac Nasser', 'Lago Nasser', 'Lago Nasser'],
-    ['tana', 37.3, 12.0, 3, 'Lake Tana', 'Loch Tana', 'Tanasee', 'Lac Tana', 'Lago Tana', 'Lago Tana'],
+    ['turkana', 36.0, 3.6, 1, 'Lake Turkana', 'Loch Turkana', 'Turkanasee', 'Lac Turkana', 'Lago Turkana', 'Lago Turkana'],
+    ['volta', -0.25, 7.3, 1, 'Lake Volta', 'Loch Volta', 'Volta-Stausee', 'Lac Volta', 'Lago Volta', 'Lago Volta'],
+    ['nasser', 32.5, 22.7, 1, 'Lake Nasser', 'Loch Nasser', 'Nassersee', 'Lac Nasser', 'Lago Nasser', 'Lago Nasser'],
+    ['tana', 37.3, 12.0, 1, 'Lake Tana', 'Loch Tana', 'Tanasee', 'Lac Tana', 'Lago Tana', 'Lago Tana'],
     ['kariba', 27.8, -17.0, 3, 'Lake Kariba', 'Loch Kariba', 'Karibasee', 'Lac Kariba', 'Lago Kariba', 'Lago Kariba'],
     ['albert', 30.9, 1.7, 4, 'Lake Albert', 'Loch Albert', 'Albertsee', 'Lac Albert', 'Lago Alberto', 'Lago Alberto'],
     ['kivu', 29.2, -2.0, 4, 'Lake Kivu', 'Loch Kivu', 'Kivusee', 'Lac Kivu', 'Lago Kivu', 'Lago Kivu'],
@@ -75,7 +76,7 @@ export const ASIA_LAKES = [
     ['issykkul', 77.3, 42.4, 1, 'Issyk-Kul', 'Loch Issyk-Kul', 'Yssykk\u00f6l', 'Issyk-Koul', 'Issyk Kul', 'Issyk-Kul'],
     ['qinghai', 100.2, 36.9, 1, 'Qinghai Lake', 'Loch Qinghai', 'Qinghai-See', 'Lac Qinghai', 'Lago Qinghai', 'Lago Qinghai'],
     ['tonlesap', 104.0, 12.9, 1, 'Tonl\u00e9 Sap', 'Loch Tonl\u00e9 Sap', 'Tonle Sap', 'Tonl\u00e9 Sap', 'Tonl\u00e9 Sap', 'Tonl\u00e9 Sap'],
-    ['van', 42.9, 38.6, 3, 'Lake Van', 'Loch Van', 'Vansee', 'Lac de Van', 'Lago de Van', 'Lago de Van'],
+    ['van', 42.9, 38.6, 1, 'Lake Van', 'Loch Van', 'Vansee', 'Lac de Van', 'Lago de Van', 'Lago de Van'],
     ['urmia', 45.4, 37.7, 4, 'Lake Urmia', 'Loch Urmia', 'Urmiasee', "Lac d'Ourmia", 'Lago Urmia', 'Lago \u00darmia'],
 ];
 
@@ -156,9 +157,9 @@ export const SOUTHAMERICA_RIVERS = [
 export const SOUTHAMERICA_LAKES = [
     ['titicaca', -69.4, -15.8, 1, 'Lake Titicaca', 'Loch Titicaca', 'Titicacasee', 'Lac Titicaca', 'Lago Titicaca', 'Lago Titicaca'],
     ['maracaibo', -71.6, 9.8, 1, 'Lake Maracaibo', 'Loch Maracaibo', 'Maracaibo-See', 'Lac Maracaibo', 'Lago de Maracaibo', 'Lago de Maracaibo'],
-    ['patos', -51.2, -31.0, 2, 'Lagoa dos Patos', 'Lagoa dos Patos', 'Lagoa dos Patos', 'Lagoa dos Patos', 'Laguna de los Patos', 'Lagoa dos Patos'],
-    ['generalcarrera', -72.5, -46.5, 3, 'General Carrera Lake', null, 'Lago General Carrera', 'Lac G\u00e9n\u00e9ral Carrera', 'Lago General Carrera', 'Lago General Carrera'],
-    ['argentino', -72.9, -50.3, 3, 'Lake Argentino', 'Loch Argentino', 'Lago Argentino', 'Lac Argentino', 'Lago Argentino', 'Lago Argentino'],
+    ['patos', -51.2, -31.0, 1, 'Lagoa dos Patos', 'Lagoa dos Patos', 'Lagoa dos Patos', 'Lagoa dos Patos', 'Laguna de los Patos', 'Lagoa dos Patos'],
+    ['generalcarrera', -72.5, -46.5, 1, 'General Carrera Lake', null, 'Lago General Carrera', 'Lac G\u00e9n\u00e9ral Carrera', 'Lago General Carrera', 'Lago General Carrera'],
+    ['argentino', -72.9, -50.3, 1, 'Lake Argentino', 'Loch Argentino', 'Lago Argentino', 'Lac Argentino', 'Lago Argentino', 'Lago Argentino'],
 ];
 
 export const SOUTHAMERICA_MOUNTAINS = [
@@ -208,8 +209,8 @@ export const USA_MOUNTAINS = [
 export const OCEANIA_RIVERS = [
     ['murray', 140.75, -34.17, 1, 'Murray', 'Murray', 'Murray', 'Murray', 'Murray', 'Murray'],
     ['darling', 143.38, -31.56, 1, 'Darling', 'Darling', 'Darling', 'Darling', 'Darling', 'Darling'],
-    ['fly', 141.3, -6.1, 2, 'Fly', 'Fly', 'Fly', 'Fly', 'Fly', 'Fly'],
-    ['sepik', 142.5, -4.0, 2, 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik'],
+    ['fly', 141.3, -6.1, 1, 'Fly', 'Fly', 'Fly', 'Fly', 'Fly', 'Fly'],
+    ['sepik', 142.5, -4.0, 1, 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik'],
 ];
 
 export const OCEANIA_MOUNTAINS = [

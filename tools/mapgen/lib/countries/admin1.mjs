@@ -182,6 +182,10 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
             level: Math.min(4, u.level + (biggest && biggest.cityId !== city.cityId ? 1 : 0)), weight: city.population });
         m.links.push({ category: spec.capitalCategory.id, item: u.id, areaCategory: spec.unitCategory.id, area: u.id });
     }
+    // Easy holds at least 8 capitals (or all): the easiest first, in the
+    // order of their units.
+    [...capitals.keys()].sort((a, b) => capitals[a].level - capitals[b].level || a - b)
+        .slice(0, Math.min(8, capitals.length)).forEach((i) => { capitals[i].level = 0; });
     m.addCategory({ id: spec.capitalCategory.id, names: spec.capitalCategory.names, pictures: ['POL', 'OUT'], items: capitals });
 
     // Major cities: by population, no suburbs (none within 10 km of a
