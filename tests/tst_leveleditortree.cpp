@@ -12,6 +12,7 @@
 #include "model/MapManager.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -422,7 +423,10 @@ void TestLevelEditorTree::newLevelCopiesTheFullestStandardLevel()
 void TestLevelEditorTree::realDataRoundTrip()
 {
     World w(testsupport::dataDbPath());
-    QCOMPARE(w.lv()->topLevelItemCount(), 9);
+    // One entry per map of the data set (one document each).
+    const int documents = QDir(testsupport::sourceDir() + "/data/ReadOnly/Maps").entryList({"*.xml"}, QDir::Files).size();
+    QVERIFY(documents >= 9);
+    QCOMPARE(w.lv()->topLevelItemCount(), documents);
     tLevel *copy = w.levels()->getOrCreateLevel("Copy", tLevel::KindCustom);
     for (const auto &entry : w.levels()->stdLevelsBySortId()) {
         tLevel *level = entry.second;

@@ -9,6 +9,10 @@
 //   squares   no two click squares of a category overlap at the largest
 //             square size (18 px)
 //   mask      the mask has the size of the map's pictures
+//   physical  the map's Physical picture is the background of a category
+//   lakes     every lake's square lies on water (a lake or the sea)
+//   rivers    every river's marker lies on a drawn river line of its
+//             category's first picture
 // and the whole data set read through the program's own reader (its file
 // access, languages, levels and map manager) from the built data database:
 // no warning, and every name as the document gives it in every language.
@@ -26,11 +30,16 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const int largestSquare = 18;
+// The rivers of the Physical pictures, and how far a river's marker may lie
+// from a pixel of that colour (the lines are drawn anti-aliased).
+const QColor riverColour(0x2d, 0x6c, 0xb8);
+const int riverReach = 2;
 const QStringList languageCodes{"en", "ga", "de", "fr", "es", "pt"};
 
 QString mapsDir() { return testsupport::sourceDir() + "/data/ReadOnly/Maps"; }
@@ -187,6 +196,37 @@ QStringList faultsOf(const MapData &data, const QString &check)
                 faults << QString("%1: (%2;%3) is not in %4/%5").arg(item->where()).arg(p.x()).arg(p.y())
                               .arg(rule[2], rule[3]);
         }
+    } else if (check == "physical") {
+        const QString physical = data.base + "_Physical.png";
+        bool used = false;
+        for (const QStringList &files : data.pictures)
+            used = used || files.contains(physical);
+        if (QFile::exists(mapsDir() + "/" + physical) && !used)
+            faults << physical + " is the background of no category";
+    } else if (check == "lakes") {
+        for (const Item &it : data.items)
+            if (it.category == "LAKES" && data.maskAt(it.btn) != 0 && data.maskAt(it.btn) != 255)
+                faults << QString("%1: (%2;%3) lies on land, mask index %4").arg(it.where()).arg(it.btn.x())
+                              .arg(it.btn.y()).arg(data.maskAt(it.btn));
+    } else if (check == "rivers") {
+        QImage picture;
+        for (const Item &it : data.items) {
+            if (it.category != "RIVERS")
+                continue;
+            if (picture.isNull())
+                picture = QImage(mapsDir() + "/" + data.pictures.value(it.category).value(0)).convertToFormat(QImage::Format_RGB32);
+            const QPoint at = it.hasMkr ? it.mkr : it.btn;
+            bool onRiver = false;
+            for (int dy = -riverReach; dy <= riverReach && !onRiver; ++dy)
+                for (int dx = -riverReach; dx <= riverReach && !onRiver; ++dx) {
+                    const QPoint p = at + QPoint(dx, dy);
+                    const QColor c = picture.valid(p) ? picture.pixelColor(p) : QColor();
+                    onRiver = c.isValid() && qAbs(c.red() - riverColour.red()) + qAbs(c.green() - riverColour.green()) +
+                                                     qAbs(c.blue() - riverColour.blue()) < 60;
+                }
+            if (!onRiver)
+                faults << QString("%1: no river is drawn at (%2;%3)").arg(it.where()).arg(at.x()).arg(at.y());
+        }
     } else if (check == "squares") {
         for (int i = 0; i < data.items.size(); ++i)
             for (int j = i + 1; j < data.items.size(); ++j) {
@@ -209,6 +249,11 @@ private slots:
     void checks_data();
     void checks();
     void faultsAreFound();
+    void physicalFaultsAreFound();
+    void places_data();
+    void places();
+    void unitsAndCapitals_data();
+    void unitsAndCapitals();
     void programReadsEveryName();
 };
 
@@ -219,7 +264,7 @@ void TestMapGeoData::checks_data()
     const QStringList documents = maskedDocuments();
     QVERIFY2(!documents.isEmpty(), "no masks in data/mapgen-masks");
     for (const QString &doc : documents)
-        for (const char *check : {"mask", "areas", "inside", "squares"})
+        for (const char *check : {"mask", "areas", "inside", "squares", "physical", "lakes", "rivers"})
             QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
 }
 
@@ -266,6 +311,165 @@ void TestMapGeoData::faultsAreFound()
     crowded.items[1].category = crowded.items[0].category;
     crowded.items[1].btn = crowded.items[0].btn + QPoint(largestSquare - 1, -(largestSquare - 1));
     QVERIFY(!faultsOf(crowded, "squares").isEmpty());
+}
+
+// The physical checks find a lake square on land, a river marker off every
+// drawn river, and a Physical picture that no category shows.
+void TestMapGeoData::physicalFaultsAreFound()
+{
+    QString document;
+    for (const QString &doc : maskedDocuments()) {
+        const MapData data = loadMapData(doc);
+        if (data.pictures.contains("LAKES") && data.pictures.contains("RIVERS") && !data.areaIndex.isEmpty())
+            document = doc;
+    }
+    QVERIFY2(!document.isEmpty(), "no document with lakes, rivers and areas");
+    const MapData data = loadMapData(document);
+    QVERIFY(faultsOf(data, "lakes").isEmpty() && faultsOf(data, "rivers").isEmpty() && faultsOf(data, "physical").isEmpty());
+
+    const QStringList area = data.areaIndex.firstKey().split('/');
+    const Item *land = data.find(area[0], area[1]);
+    QVERIFY(land && !land->hasPtr);
+    MapData dry = data;
+    for (Item &it : dry.items)
+        if (it.category == "LAKES") {
+            it.btn = land->btn;
+            break;
+        }
+    QCOMPARE(faultsOf(dry, "lakes").size(), 1);
+
+    MapData moved = data;
+    for (Item &it : moved.items)
+        if (it.category == "RIVERS") {
+            it.hasMkr = true;
+            it.mkr = land->btn + QPoint(0, 3 * riverReach); // beside the area's square, on no river
+            it.btn = it.mkr;
+            break;
+        }
+    QCOMPARE(faultsOf(moved, "rivers").size(), 1);
+
+    MapData unused = data;
+    for (QStringList &files : unused.pictures)
+        files.removeAll(document + "_Physical.png");
+    QCOMPARE(faultsOf(unused, "physical").size(), 1);
+}
+
+// Places that belong in a category, and places that do not (a city in the
+// sea, suburbs, the Asian cities of transcontinental countries).
+void TestMapGeoData::places_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("present");
+    const QList<std::tuple<const char *, const char *, QStringList, bool>> table{
+        {"090_Ireland", "CITIES", {"Dublin", "Cork", "Galway", "Wexford", "Limerick", "Belfast"}, true},
+        {"090_Ireland", "CITIES", {"Tallaght", "Swords", "Sandyford", "Balbriggan", "D\u00fan Laoghaire",
+                                   "Newtownabbey"}, false},
+        {"020_Europe", "CITIES", {"Athens", "Amsterdam", "Lisbon", "Oslo", "Helsinki", "Riga", "Istanbul", "Moscow"}, true},
+        {"020_Europe", "CITIES", {"Izmir", "Bursa", "Adana", "Gaziantep", "Konya", "Antalya", "Yekaterinburg",
+                                  "Chelyabinsk", "Baku", "Tbilisi", "Yerevan"}, false},
+        {"030_Africa", "RIVERS", {"Nile", "Congo", "Niger", "Zambezi"}, true},
+        {"030_Africa", "LAKES", {"Lake Victoria", "Lake Tanganyika"}, true},
+        {"030_Africa", "MOUNTAINS", {"Kilimanjaro", "Atlas Mountains"}, true},
+        {"040_Asia", "RIVERS", {"Yangtze", "Ganges", "Mekong"}, true},
+        {"040_Asia", "MOUNTAINS", {"Himalayas", "Mount Everest"}, true},
+        {"040_Asia", "LAKES", {"Lake Baikal"}, true},
+        {"050_NorthAmerica", "RIVERS", {"Mississippi", "St. Lawrence"}, true},
+        {"050_NorthAmerica", "MOUNTAINS", {"Rocky Mountains", "Denali"}, true},
+        {"050_NorthAmerica", "LAKES", {"Lake Superior", "Great Bear Lake"}, true},
+        {"060_SouthAmerica", "RIVERS", {"Amazon", "Paran\u00e1", "Orinoco"}, true},
+        {"060_SouthAmerica", "MOUNTAINS", {"Andes", "Aconcagua"}, true},
+        {"060_SouthAmerica", "LAKES", {"Lake Titicaca"}, true},
+        {"080_USA", "RIVERS", {"Mississippi", "Missouri", "Colorado"}, true},
+        {"080_USA", "LAKES", {"Lake Huron", "Lake Erie", "Lake Ontario"}, true},
+        {"080_USA", "MOUNTAINS", {"Rocky Mountains", "Appalachian Mountains"}, true},
+        {"100_Germany", "STATES", {"Bavaria", "Berlin", "North Rhine-Westphalia"}, true},
+        {"100_Germany", "STATECAPITALS", {"Munich", "D\u00fcsseldorf", "Berlin"}, true},
+        {"110_France", "REGIONS", {"Brittany", "\u00cele-de-France", "French Guiana", "Mayotte"}, true},
+        {"110_France", "REGIONCAPITALS", {"Lyon", "Cayenne", "Ajaccio"}, true},
+        {"120_Spain", "COMMUNITIES", {"Andalusia", "Canary Islands", "Ceuta", "Melilla"}, true},
+        {"120_Spain", "COMMUNITYCAPITALS", {"Seville", "Santiago de Compostela", "M\u00e9rida"}, true},
+        {"130_Portugal", "DISTRICTS", {"Lisbon", "Azores", "Madeira"}, true},
+        {"130_Portugal", "DISTRICTCAPITALS", {"Ponta Delgada", "Funchal"}, true},
+        {"140_Brazil", "STATES", {"Federal District", "Amazonas", "S\u00e3o Paulo"}, true},
+        {"140_Brazil", "STATECAPITALS", {"Bras\u00edlia", "Manaus"}, true},
+        {"150_Canada", "PROVINCES", {"Quebec", "Nunavut", "Prince Edward Island"}, true},
+        {"150_Canada", "PROVINCECAPITALS", {"Quebec City", "Iqaluit", "Victoria"}, true},
+        {"150_Canada", "CITIES", {"North York", "Scarborough", "Okanagan"}, false},
+        {"160_Australia", "STATES", {"Australian Capital Territory", "Tasmania"}, true},
+        {"160_Australia", "STATECAPITALS", {"Canberra", "Hobart", "Darwin"}, true},
+    };
+    for (const auto &[document, category, names, present] : table)
+        for (const QString &name : names)
+            QTest::addRow("%s %s %s", document, category, qPrintable(name))
+                << QString(document) << QString(category) << name << present;
+}
+
+void TestMapGeoData::places()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, category);
+    QFETCH(QString, name);
+    QFETCH(bool, present);
+    QDomDocument doc;
+    QVERIFY2(doc.setContent(readLatin1(mapsDir() + "/" + document + ".xml")), qPrintable(document));
+    bool found = false;
+    bool categoryFound = false;
+    const QDomNodeList features = doc.elementsByTagName("Feature");
+    for (int f = 0; f < features.size(); ++f) {
+        const QDomElement feature = features.at(f).toElement();
+        if (feature.attribute("Id") != category)
+            continue;
+        categoryFound = true;
+        const QDomNodeList items = feature.elementsByTagName("Item");
+        for (int i = 0; i < items.size(); ++i)
+            found = found || items.at(i).toElement().attribute("Text") == name;
+    }
+    QVERIFY2(categoryFound, qPrintable(document + " has no category " + category));
+    QVERIFY2(found == present, qPrintable(QString("%1/%2: %3 %4").arg(document, category, name,
+                                                                    present ? "is missing" : "is listed")));
+}
+
+// Every unit of a country map is an item, and has its capital.
+void TestMapGeoData::unitsAndCapitals_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("capitals");
+    QTest::addColumn<int>("count");
+    QTest::newRow("Germany: 16 states") << "100_Germany" << "STATES" << "STATECAPITALS" << 16;
+    QTest::newRow("France: 13 regions and 5 overseas") << "110_France" << "REGIONS" << "REGIONCAPITALS" << 18;
+    QTest::newRow("Spain: 17 communities and 2 cities") << "120_Spain" << "COMMUNITIES" << "COMMUNITYCAPITALS" << 19;
+    QTest::newRow("Portugal: 18 districts and 2 regions") << "130_Portugal" << "DISTRICTS" << "DISTRICTCAPITALS" << 20;
+    QTest::newRow("Brazil: 26 states and the district") << "140_Brazil" << "STATES" << "STATECAPITALS" << 27;
+    QTest::newRow("Canada: 10 provinces and 3 territories") << "150_Canada" << "PROVINCES" << "PROVINCECAPITALS" << 13;
+    QTest::newRow("Australia: 6 states and 2 territories") << "160_Australia" << "STATES" << "STATECAPITALS" << 8;
+}
+
+void TestMapGeoData::unitsAndCapitals()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, units);
+    QFETCH(QString, capitals);
+    QFETCH(int, count);
+    const MapData data = loadMapData(document);
+    QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
+    QStringList unitIds, capitalIds;
+    for (const Item &it : data.items) {
+        if (it.category == units)
+            unitIds << it.id;
+        else if (it.category == capitals)
+            capitalIds << it.id;
+    }
+    QCOMPARE(unitIds.size(), count);
+    std::sort(unitIds.begin(), unitIds.end());
+    std::sort(capitalIds.begin(), capitalIds.end());
+    QCOMPARE(capitalIds, unitIds);
+    int inside = 0;
+    for (const QStringList &rule : data.insideRules)
+        inside += rule[0] == capitals && rule[2] == units && rule[1] == rule[3];
+    QCOMPARE(inside, count);
 }
 
 // Every document of the built data database through the program's reader:

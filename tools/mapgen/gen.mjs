@@ -11,8 +11,12 @@ import { SOVEREIGN, UNNAMED_UNITS, COUNTRY_NAME_OVERRIDES, COUNTRY_SHORT, MAP_NA
 import { MapBuild, fitProjection, levelsByRank } from './lib/build.mjs';
 import * as gshhg from './lib/gshhg.mjs';
 import * as phys from './lib/physical.mjs';
+import { PHYSICAL_TABLES } from './lib/physical-continents.mjs';
+import { inEurope } from './lib/europe.mjs';
 import { buildUsa } from './lib/usa.mjs';
 import { buildIreland } from './lib/ireland.mjs';
+import { buildCountry } from './lib/countries/admin1.mjs';
+import { COUNTRY_MAPS } from './lib/countries/index.mjs';
 
 const require = createRequire(import.meta.url);
 const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -131,7 +135,7 @@ const MAPS = [
         id: 'Europe', file: '020_Europe', W: 1400, projection: () => d3.geoConicConformal().rotate([-15, 0]).parallels([35, 65]),
         frame: box(-24, 50, 34, 71), members: new Set([...inRegion('150'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
         riverLevels: [1, 2], resolution: 'l', lakeMin: 300, region: [-35, 75, 25, 82], cities: 60,
-        rivers: phys.EUROPE_RIVERS, mountains: phys.EUROPE_MOUNTAINS, overrides: { IE: 0, PT: 0, GR: 0 },
+        rivers: phys.EUROPE_RIVERS, mountains: phys.EUROPE_MOUNTAINS, overrides: { IE: 0, PT: 0, GR: 0 }, cityRegion: inEurope,
         gridStep: [10, 10],
     },
     {
@@ -177,7 +181,7 @@ function buildContinent(spec) {
         areas.push({ code, geo, inSet: spec.members.has(code) });
     }
     const regions = [spec.region, spec.region2].filter(Boolean);
-    const rivers = regions.flatMap((r) => gshhg.rivers(r, spec.riverLevels, spec.resolution, path.join(WORK, 'gshhg'))
+    const rivers = regions.flatMap((r) => gshhg.rivers(r, (PHYSICAL_TABLES[spec.id] || {}).riverLevels || spec.riverLevels, spec.resolution, path.join(WORK, 'gshhg'))
         .map((coords) => ({ level: 1, coords })));
     const lakes = regions.flatMap((r) => gshhg.lakes(r, spec.lakeMin, spec.resolution, path.join(WORK, 'gshhg')));
     const m = new MapBuild({
@@ -217,15 +221,18 @@ function buildContinent(spec) {
         const biggest = largestCity(c.id);
         const level = Math.min(4, c.level + (biggest && biggest.cityId !== city.cityId ? 1 : 0));
         capitals.push({ id: c.id, names: cityNames(city, english), kind: 'point', own: -1, anchor: at, level,
-            weight: city.population });
+            weight: city.population, cityId: city.cityId });
         m.links.push({ category: 'CAPITALS', item: c.id, areaCategory: 'COUNTRIES', area: c.id });
     }
     m.addCategory({ id: 'CAPITALS', pictures: ['POL', 'OUT'], items: capitals });
 
     if (spec.cities) {
         const seen = [];
-        const list = cities.filter((c) => spec.members.has(c.country) && c.featureCode !== 'PPLX' && c.population >= 300000)
-            .sort((a, b) => b.population - a.population);
+        // Cities of the map's own region, its capitals first.
+        const capitalIds = new Set(capitals.map((c) => c.cityId));
+        const list = cities.filter((c) => spec.members.has(c.country) && c.featureCode !== 'PPLX' && c.population >= 300000 &&
+            (!spec.cityRegion || spec.cityRegion(c.loc.coordinates)))
+            .sort((a, b) => capitalIds.has(b.cityId) - capitalIds.has(a.cityId) || b.population - a.population);
         const picked = [];
         for (const c of list) {
             if (picked.length >= spec.cities) break;
@@ -237,10 +244,11 @@ function buildContinent(spec) {
             seen.push(at);
             picked.push({ id: `G${c.cityId}`, names: cityNames(c), kind: 'point', own: -1, anchor: at, weight: c.population });
         }
+        picked.sort((a, b) => b.weight - a.weight);
         levelsByRank(picked, [10, 25, 40, 50]);
         m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
     }
-    physicalCategories(m, spec);
+    physicalCategories(m, { ...spec, ...PHYSICAL_TABLES[spec.id] });
     return m;
 }
 
@@ -252,7 +260,16 @@ function physicalCategories(m, spec) {
             const f = fallbackAware(row);
             let p = m.px(f.lon, f.lat);
             if (!p) { console.warn(`${f.id} is outside ${m.id}`); continue; }
-            if (opts.river) p = m.snapToRiver(p) || p;
+            if (opts.river) {
+                const q = m.snapToRiver(p);
+                if (!q) console.warn(`${f.id} is on no drawn river of ${m.id}`);
+                p = q || p;
+            }
+            if (opts.lake && m.mask.at(p[0], p[1]) !== 255) {
+                const q = m.mask.nearest(p[0], p[1], 255, 12);
+                if (!q && m.mask.at(p[0], p[1]) !== 0) console.warn(`${f.id} is on no drawn lake of ${m.id}`);
+                p = q || p;
+            }
             items.push({ id: f.id, names: f.names, kind: 'point', own: -1, anchor: [Math.round(p[0]), Math.round(p[1])],
                 level: Math.max(0, Math.min(4, f.rank - 1)), weight: -f.rank, peak: f.peak });
         }
@@ -264,7 +281,7 @@ function physicalCategories(m, spec) {
     cat('SEAS', spec.seas, { sea: true });
     cat('RIVERS', spec.rivers, { river: true });
     cat('MOUNTAINS', spec.mountains);
-    cat('LAKES', spec.lakesTable);
+    cat('LAKES', spec.lakesTable, { lake: true });
 }
 
 // --- main ----------------------------------------------------------------------
@@ -275,6 +292,7 @@ for (const spec of MAPS) if (wanted(spec.id)) builds.push(buildContinent(spec));
 const pushBuild = (b) => { if (b) builds.push(b); };
 if (wanted('USA')) pushBuild(buildUsa({ WORK, names: MAP_NAMES.USA, cities, cityNames, physicalCategories }));
 if (wanted('Ireland')) pushBuild(buildIreland({ WORK, names: MAP_NAMES.Ireland, cities, cityNames, topo10, physicalCategories, phys }));
+for (const spec of COUNTRY_MAPS) if (wanted(spec.id)) pushBuild(buildCountry(spec, { WORK, cities, cityNames }));
 
 const allJobs = [];
 const debugJobs = [];

@@ -2,10 +2,11 @@
 # Makes every map document, map picture and id mask of the data set:
 #   tools/mapgen/generate.sh [MAPID...]
 # With map ids (World Europe Africa Asia NorthAmerica SouthAmerica Oceania
-# USA Ireland) only those maps are made and the fallback list is left alone.
+# USA Ireland Germany France Spain Portugal Brazil Canada Australia) only
+# those maps are made and the fallback list is left alone.
 #
 # Needs: node and npm (the pinned packages of package-lock.json), Debian's
-# unicode-cldr-core, libgeonames-common, gmt and gmt-gshhg-low (installed
+# unicode-cldr-core, libgeonames-common, gmt, gmt-gshhg-low and gmt-gshhg-high (installed
 # with apt-get when missing), qgis-common's world_map.gpkg (downloaded with
 # apt-get download and unpacked into sources/), cmake, ninja and Qt 6 for the
 # renderer. Outputs: data/ReadOnly/Maps, data/mapgen-masks and the generated
@@ -25,7 +26,7 @@ need_deb() {
         apt-get install -y $missing
     fi
 }
-need_deb unicode-cldr-core libgeonames-common gmt gmt-gshhg-low
+need_deb unicode-cldr-core libgeonames-common gmt gmt-gshhg-low gmt-gshhg-high
 
 gpkg="$here/sources/world_map.gpkg"
 if [ ! -f "$gpkg" ]; then
@@ -43,6 +44,7 @@ ninja -C "$build"
 
 mkdir -p "$root/data/ReadOnly/Maps" "$root/data/mapgen-masks"
 python3 "$here/gpkg2geojson.py" "$gpkg" "$here/work/ireland.geojson"
+python3 "$here/gpkg2geojson.py" "$gpkg" "$here/work/admin1.geojson" DE FR ES PT BR CA AU
 (cd "$here" && node gen.mjs "$@")
 "$build/quorvia-maprender" $(cat "$here/work/jobs.txt")
 echo "Done: $(ls "$root/data/ReadOnly/Maps" | wc -l) files in data/ReadOnly/Maps"

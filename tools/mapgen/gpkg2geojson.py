@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the admin-1 units of Ireland and the United Kingdom (with the
-Isle of Man) from Natural Earth's GeoPackage as GeoJSON (lon/lat)."""
+"""Writes admin-1 units from Natural Earth's GeoPackage as GeoJSON (lon/lat):
+    gpkg2geojson.py GPKG OUT [ISO...]
+those of the listed countries (ISO 3166-1 alpha-2), by default Ireland and
+the United Kingdom with the Isle of Man."""
 import json
 import sqlite3
 import struct
@@ -44,11 +46,11 @@ def parse_wkb(b, o):
     raise ValueError('unsupported geometry type %d' % kind)
 
 
-def main(src, dst):
+def main(src, dst, countries):
     db = sqlite3.connect(src)
     features = []
     rows = db.execute("SELECT name, woe_name, gu_a3, iso_a2, geom FROM states_provinces "
-                      "WHERE iso_a2 IN ('IE', 'GB', 'IM')")
+                      "WHERE iso_a2 IN (%s) ORDER BY fid" % ", ".join("?" * len(countries)), countries)
     for name, woe, gu, iso, geom in rows:
         features.append({'type': 'Feature', 'geometry': read_geometry(geom),
                          'properties': {'name': name, 'woe_name': woe, 'gu_a3': gu, 'iso_a2': iso}})
@@ -59,4 +61,4 @@ def main(src, dst):
 if __name__ == '__main__':
     import os
     os.makedirs(os.path.dirname(sys.argv[2]), exist_ok=True)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:] or ['IE', 'GB', 'IM'])

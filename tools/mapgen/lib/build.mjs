@@ -165,10 +165,18 @@ export class MapBuild {
                 L.push(`area ${fill} ${rings.map(fmt).join(' | ')}`);
             }
             for (const r of layer.lakeRings) L.push(`area ${S.lake} ${fmt(r)}`);
-            for (const r of layer.riverLines)
-                for (const l of r.lines) L.push(`line ${S.river} ${S.riverWidth[r.level > 1 ? 1 : 0]} ${fmt(l)}`);
+            // The Physical picture draws rivers over borders (border rivers stay blue).
+            const rivers = () => {
+                for (const r of layer.riverLines)
+                    for (const l of r.lines) L.push(`line ${S.river} ${S.riverWidth[r.level > 1 ? 1 : 0]} ${fmt(l)}`);
+            };
+            const borders = () => {
+                for (const l of [...layer.borderLines, ...layer.extraBorders]) L.push(`line ${S.border} ${S.borderWidth} ${fmt(l)}`);
+            };
+            if (kind === 'PHY') borders();
+            rivers();
             for (const r of layer.lakeRings) L.push(`ring ${S.coast} 0.6 ${fmt(r)}`);
-            for (const l of [...layer.borderLines, ...layer.extraBorders]) L.push(`line ${S.border} ${S.borderWidth} ${fmt(l)}`);
+            if (kind !== 'PHY') borders();
             for (const l of layer.coastLines) L.push(`line ${S.coast} ${S.coastWidth} ${fmt(l)}`);
             if (layer.clip) {
                 const [x, y, w, h] = layer.clip;
@@ -236,13 +244,13 @@ export class MapBuild {
             this.jobs.push(job);
         }
         const features = this.categoryList.map((cat) => {
-            const catNames = CATEGORY_NAMES[cat.id];
+            const catNames = cat.names || CATEGORY_NAMES[cat.id];
             return {
                 id: cat.id,
                 names: catNames,
                 backgrounds: cat.pictures.map((kind) => ({
                     id: kind, file: pics[kind],
-                    names: Object.fromEntries(LANGS.map((l) => [l, catNames[l] + PICTURES[kind].suffix[l]])),
+                    names: Object.fromEntries(LANGS.map((l) => [l, catNames[l] + ((cat.suffixes && cat.suffixes[kind]) || PICTURES[kind].suffix)[l]])),
                 })),
                 items: cat.items,
             };

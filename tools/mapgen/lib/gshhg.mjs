@@ -75,3 +75,13 @@ export function lakes(region, minArea, resolution, cacheDir) {
     const key = (p) => `${Math.round(p[0] * 2000)},${Math.round(p[1] * 2000)}`;
     return stitch(segments(text)).filter((s) => s.length >= 4 && key(s[0]) === key(s[s.length - 1]));
 }
+
+// Shoreline rings of land (shoreline level 1) with at least minArea km2;
+// rings cut by the region's edge are left out.
+export function shores(region, minArea, resolution, cacheDir) {
+    const r = `-R${region.join('/')}`;
+    const args = [r, `-D${resolution}`, `-A${minArea}/1/1`, '-W'];
+    const text = dump(args, path.join(cacheDir, `shores_${resolution}_${minArea}_${region.join('_')}.txt`));
+    const key = (p) => `${Math.round(p[0] * 2000)},${Math.round(p[1] * 2000)}`;
+    return stitch(segments(text)).filter((s) => s.length >= 4 && key(s[0]) === key(s[s.length - 1]));
+}

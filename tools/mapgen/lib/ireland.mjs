@@ -9,6 +9,7 @@ import * as d3 from 'd3-geo';
 import { LANGS, subdivisionName } from './names.mjs';
 import { MapBuild, fitProjection, levelsByRank } from './build.mjs';
 import * as gshhg from './gshhg.mjs';
+import { refineCoast } from './ireland-coast.mjs';
 
 // County (as the source's woe_name) -> CLDR code, Irish name, county town
 // [English, Irish]. A renamed town is a one-line edit.
@@ -44,7 +45,7 @@ const ALIASES = { Laoighis: 'Laois' };
 
 // Borders and coasts from shared segments: a segment of two units is a
 // border, of one unit a coast, of two parts of one unit nothing.
-function outlines(units) {
+export function outlines(units) {
     const key = (a, b) => {
         const ka = `${a[0].toFixed(6)},${a[1].toFixed(6)}`, kb = `${b[0].toFixed(6)},${b[1].toFixed(6)}`;
         return ka < kb ? `${ka}|${kb}` : `${kb}|${ka}`;
@@ -77,7 +78,7 @@ function outlines(units) {
     return { borders: { type: 'MultiLineString', coordinates: borders }, coast: { type: 'MultiLineString', coordinates: coast } };
 }
 
-function neighboursOf(units) {
+export function neighboursOf(units) {
     const owner = new Map();
     const nb = new Map();
     for (const [code, polys] of units) {
@@ -106,6 +107,9 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
         units.get(code).push(...(g.type === 'Polygon' ? [g.coordinates] : g.coordinates));
     }
     for (const c of Object.keys(COUNTIES)) if (!units.has(c)) throw new Error(`county ${c} is missing`);
+    const fine = refineCoast(units, (code) => !code.startsWith('ctx-'), path.join(WORK, 'gshhg'));
+    units.clear();
+    for (const [code, polys] of fine) units.set(code, polys);
     const { borders, coast } = outlines(units);
     const W = 1000;
     const P = d3.geoTransverseMercator().rotate([8, -53.5]);
@@ -117,7 +121,8 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
         geo: { type: 'MultiPolygon', coordinates: polys.map((poly) => poly.map((r, i) => (i === 0) === (d3.geoArea({ type: 'Polygon', coordinates: [r] }) > 2 * Math.PI) ? [...r].reverse() : r)) },
     }));
     const region = [-11.5, -5, 51, 56];
-    const rivers = gshhg.rivers(region, [1, 2, 3], 'h', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
+    const rivers = [...gshhg.rivers(region, [1, 2, 3, 4], 'h', path.join(WORK, 'gshhg')), ...Object.values(phys.IRELAND_RIVER_LINES)]
+        .map((coords) => ({ level: 1, coords }));
     const lakes = gshhg.lakes(region, 5, 'h', path.join(WORK, 'gshhg'));
     const m = new MapBuild({
         id: 'Ireland', file: '090_Ireland', names, W, H, projection: P, areas, borders, coast,
@@ -180,10 +185,17 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
     }
     m.addCategory({ id: 'TOWNS', pictures: ['POL', 'OUT'], items: towns });
 
+    // Cities as people name them: no suburbs, that is no place of County
+    // Dublin but Dublin and none within 10 km of a larger city.
     const picked = [];
     const seen = [];
+    const taken = [];
+    const km = (a, b) => Math.hypot((a[0] - b[0]) * Math.cos((b[1] * Math.PI) / 180), a[1] - b[1]) * 111.2;
     for (const c of [...onArea.keys()].filter((c) => c.featureCode !== 'PPLX' && c.population >= 12000).sort((a, b) => b.population - a.population)) {
         if (picked.length >= 30) break;
+        if (onArea.get(c) === 'Dublin' && c.cityId !== 2964574) continue;
+        if (taken.some((q) => km(q, c.loc.coordinates) < 10)) continue;
+        taken.push(c.loc.coordinates);
         const at = m.snapInto(m.px(c.loc.coordinates[0], c.loc.coordinates[1]), onArea.get(c), 6);
         if (!at || seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 14)) continue;
         seen.push(at);

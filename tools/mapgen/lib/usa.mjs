@@ -1,11 +1,14 @@
 // The United States: states (us-atlas, Census 2017), state capitals and
 // major cities (GeoNames), lower 48 in an Albers equal-area projection with
 // Alaska and Hawaii in insets.
+import path from 'node:path';
 import { createRequire } from 'node:module';
 import * as d3 from 'd3-geo';
 import { topojson } from './geo.mjs';
 import { LANGS, subdivisionName } from './names.mjs';
 import { MapBuild, levelsByRank, MARGIN } from './build.mjs';
+import * as gshhg from './gshhg.mjs';
+import { PHYSICAL_TABLES } from './physical-continents.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -28,7 +31,7 @@ const STATES = {
 
 const norm = (s) => (s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[^a-z]/g, '');
 
-export function buildUsa({ names, cities, cityNames }) {
+export function buildUsa({ WORK, names, cities, cityNames, physicalCategories }) {
     const W = 1400, H = 900;
     const topo = require('us-atlas/states-10m.json');
     const world = require('world-atlas/countries-50m.json');
@@ -62,8 +65,12 @@ export function buildUsa({ names, cities, cityNames }) {
         [[-160.3, 22.3], [-154.8, 18.9]]);
     const ctx = (a) => !a.inSet;
     const sub = (code) => (a) => a.code === code;
+    // Rivers and lakes of the lower 48 (the Great Lakes whole, over Canada too).
+    const region = [-126, -66, 24, 50];
+    const rivers = gshhg.rivers(region, [1, 2], 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
+    const lakes = gshhg.lakes(region, 300, 'i', path.join(WORK, 'gshhg'));
     const m = new MapBuild({
-        id: 'USA', file: '080_USA', names, W, H, projection: lower, areas, borders, coast, neighbours: new Map(),
+        id: 'USA', file: '080_USA', names, W, H, projection: lower, areas, borders, coast, neighbours: new Map(), rivers, lakes,
         areaCategory: 'STATES', gridStep: [10, 10],
         parts: [
             { projection: lower, filter: (a) => ctx(a) || (a.code !== 'AK' && a.code !== 'HI'),
@@ -132,5 +139,6 @@ export function buildUsa({ names, cities, cityNames }) {
     }
     levelsByRank(picked, [8, 16, 24, 32]);
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
+    physicalCategories(m, PHYSICAL_TABLES.USA);
     return m;
 }
