@@ -102,6 +102,13 @@ AboutDialog::AboutDialog(tApplication *app, QWidget *parent, const QString &name
     textLabel->setPalette(white);
     linkLabel->setPalette(white);
 
+    // The licence, in a line of its own under the version.
+    auto *licenceLabel = new QLabel(pictureLabel);
+    licenceLabel->setObjectName(QStringLiteral("LicenceLabel"));
+    //: About dialog: the line under the version that names the program's licence.
+    licenceLabel->setText(QCoreApplication::translate("AboutDialog", "Licensed under the GNU GPL, version 3 or later"));
+    licenceLabel->setPalette(white);
+
     contributorsButton = new QPushButton(QCoreApplication::translate("QPushButton", "Contributors"), this);
     contributorsButton->setObjectName(QStringLiteral("ButtContributors"));
     okButton = new QPushButton(QCoreApplication::translate("QPushButton", "Ok"), this);
@@ -126,6 +133,7 @@ AboutDialog::AboutDialog(tApplication *app, QWidget *parent, const QString &name
     pictureLayout->setContentsMargins(10, 10, 10, 10);
     pictureLayout->addStretch();
     pictureLayout->addLayout(linkRow);
+    pictureLayout->addWidget(licenceLabel, 0, Qt::AlignRight);
 
     mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(10, 10, 10, 10);

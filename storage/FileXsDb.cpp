@@ -20,10 +20,26 @@ QString databaseName(int id)
     }
 }
 
+namespace {
+// The data database lies beside the executable (the build folder) or, once
+// installed, in ../share/quorvia/ relative to it; looked for in that order.
+QString findDataDatabase()
+{
+    const QStringList places = {joinPath(appFolder(), databaseName(1)),
+                                joinPath(appFolder(), QStringLiteral("../share/quorvia/") + databaseName(1))};
+    for (const QString &place : places)
+        if (QFileInfo(place).isFile())
+            return place;
+    warningLine(QStringLiteral("Warning .. no data database %1 in %2")
+                    .arg(databaseName(1), places.join(QStringLiteral(" or "))));
+    return places.first();
+}
+} // namespace
+
 QString databasePath(int id)
 {
     switch (id) {
-    case 1: return joinPath(appFolder(), databaseName(1));
+    case 1: return findDataDatabase();
     case 2: return joinPath(userFolder(), databaseName(2));
     default: return QString();
     }

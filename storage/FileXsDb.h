@@ -75,7 +75,7 @@ private:
 
 // 1 "Daredo.sq", 2 "Zevuze.sq"; null otherwise.
 QString databaseName(int id);
-// 1 in the application folder, 2 in the user folder; null otherwise.
+// 1 beside the executable or in ../share/quorvia/, 2 in the user folder; null otherwise.
 QString databasePath(int id);
 QString soundExtFolder();
 // True when the bytes are a whole uncompressed PCM WAV file (RIFF header, a
