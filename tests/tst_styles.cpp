@@ -628,6 +628,8 @@ private slots:
     {
         QFETCH(QString, next);
         installPlain();
+        // The main window builds the help window when Help is first used.
+        app->mainWidget()->findChild<QAction *>(QStringLiteral("ActHelp"))->trigger();
         QMainWindow *help = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("HelpWin"))
