@@ -10,6 +10,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev libvulkan-dev libxkbcommon-dev
   fonts-dejavu-core sqlite3 sox
+  xvfb openbox xdotool wmctrl x11-utils xauth
 )
 
 missing=()
