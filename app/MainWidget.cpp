@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QShowEvent>
@@ -381,7 +382,7 @@ void MainWidget::polish()
             scoreWidget_->setGameState(control->status(), control->currentGame());
     }
     scoreWidget_->updateTexts();
-    scoreWidget_->move(560, 25);
+    scoreWidget_->move(panelPosition());
 }
 
 void MainWidget::showPanel()
@@ -390,6 +391,13 @@ void MainWidget::showPanel()
         return;
     scoreWidget_->show();
     raisePanel();
+    // Placed again once the window manager has framed it: the frame's
+    // corner then stands at the panel's place, whatever the frame's size.
+    QPointer<ScoreWidget> panel = scoreWidget_;
+    QTimer::singleShot(100, this, [panel] {
+        if (panel && panel->isVisible() && panel->pos() != panelPosition())
+            panel->move(panelPosition());
+    });
 }
 
 void MainWidget::raisePanel()

@@ -57,6 +57,8 @@ public:
     tPlayerManager *playerManager() const;
     tApplication *app() const { return app_; }
 
+    // Where the game details panel stands on the screen.
+    static QPoint panelPosition() { return QPoint(560, 25); }
     // The normal (not maximised) geometry on a screen's available area.
     static QRect normalGeometryFor(const QRect &available);
 

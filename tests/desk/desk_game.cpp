@@ -153,7 +153,16 @@ void DeskGameTest::panelAboveMainWindowAtStart()
 {
     QString order;
     QVERIFY2(stackedAbove(main->scoreWidget(), main, &order), qPrintable(order));
-    QCOMPARE(main->scoreWidget()->frameGeometry().topLeft(), QPoint(560, 25));
+    ScoreWidget *panel = main->scoreWidget();
+    // At its place: (560, 25) on the frame's left edge, between the top of
+    // the frame and the top of the panel inside it (window managers differ
+    // in which corner they put there).
+    QTest::qWait(300);
+    const QRect frame = panel->frameGeometry();
+    const QRect inside = panel->geometry();
+    QVERIFY2(qAbs(frame.left() - 560) <= 1 && frame.top() <= 25 && 25 <= inside.top(),
+             qPrintable(QStringLiteral("frame %1,%2 panel %3,%4")
+                            .arg(frame.left()).arg(frame.top()).arg(inside.left()).arg(inside.top())));
 }
 
 void DeskGameTest::zoomKeysStepOnce_data()
