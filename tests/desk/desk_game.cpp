@@ -210,6 +210,7 @@ void DeskGameTest::panelStaysAboveThroughAGame()
     main->slotShowMapDlg();
     tGameControl *control = app->gameControl();
     QVERIFY(control && control->currentQuestion());
+    main->activateWindow();
     QTRY_VERIFY(main->isActiveWindow());
 
     QString order;

@@ -44,10 +44,21 @@ case $wm in
   *) "$wm" >/dev/null 2>&1 & ;;
 esac
 wpid=$!
-# The window manager is up once it names itself on the root window.
+# The window manager is up once it names itself on the root window and
+# answers for it.
+up=""
 for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  if command -v wmctrl >/dev/null 2>&1; then
+    wmctrl -m >/dev/null 2>&1 && up=1
+  else
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && up=1
+  fi
+  [ -n "$up" ] && break
   sleep 0.05
 done
-sleep 0.3
+[ -n "$up" ] || { echo "skipped: $wm did not start"; exit 77; }
+sleep 0.5
 "$@"
+rc=$?
+kill -0 "$wpid" 2>/dev/null || echo "note: $wm was no longer running at the end"
+exit $rc
