@@ -246,8 +246,10 @@ void ShortcutsTest::noWindowHasAmbiguousKeys()
     for (const QString &clash : clashes)
         if (!clash.startsWith(QStringLiteral("Alt+")) || !clash.contains(QStringLiteral("menu ")))
             onlyKnown = false;
-    if (window == "help viewer" && onlyKnown)
+    if (window == "help viewer" && onlyKnown) {
+        qInfo("expected: %s", qPrintable(clashes.join(QStringLiteral("; "))));
         QEXPECT_FAIL("", "help viewer accelerators", Continue);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
 }
 
