@@ -152,6 +152,9 @@ LevelWidget::LevelWidget(tApplication *app, QWidget *parent, const char *name, Q
     connect(editLevelsButt, &QPushButton::clicked, this, &LevelWidget::slotEditLevels);
     connect(workSheetsButt, &QPushButton::clicked, this, &LevelWidget::slotWorkSheets);
     connect(cbMax, &QCheckBox::toggled, this, &LevelWidget::slotCbMaxToggled);
+    for (QComboBox *combo : {static_cast<QComboBox *>(cbFeature), static_cast<QComboBox *>(cbNumQ)})
+        connect(combo, &QComboBox::currentTextChanged, this,
+                [this] { emit sigPlayableChanged(canCreateGame()); });
 
     languageChange();
 }
@@ -230,6 +233,11 @@ tLevelMapFeature *LevelWidget::currentFeature() const
 int LevelWidget::numberOfQuestions() const
 {
     return cbNumQ->number();
+}
+
+bool LevelWidget::canCreateGame() const
+{
+    return cbFeature->currentItem() && cbNumQ->number() > 0;
 }
 
 void LevelWidget::selectLevel(tLevel *level)

@@ -133,11 +133,18 @@ public:
 
     void setOwner(Owner *owner) override
     {
-        if (!firstFill)
+        if (!firstFill) {
             this->rememberText();
+            // By the entry's own record: its text may be in the old language.
+            rememberedItem = this->currentIndex() >= 0 ? itemOfEntry(this->currentIndex()) : nullptr;
+        }
         Base::setOwner(owner);
-        if (!owner)
+        if (!owner) {
+            // Nothing to choose: the combos below are emptied as well, so
+            // that none of them keeps the entries of an earlier choice.
+            emit this->sigActivated(QString());
             return;
+        }
         QSize iconSize;
         for (Item *item : this->items) {
             const QString text = item ? entryText(item) : QString();
@@ -146,7 +153,9 @@ public:
             const QPixmap picture = entryPixmap(item);
             if (!picture.isNull())
                 iconSize = iconSize.expandedTo(picture.size());
-            appendEntry(new ListBoxPixmap(picture, text));
+            auto *entry = new ListBoxPixmap(picture, text);
+            entry->setData(QVariant::fromValue(reinterpret_cast<quintptr>(item)), ItemRole);
+            appendEntry(entry);
         }
         if (iconSize.isValid())
             this->setIconSize(iconSize);
@@ -159,9 +168,48 @@ public:
         }
     }
 
+    // The object chosen before when it is still offered (its name may have
+    // changed with the language), else the last entry of the text chosen
+    // before, else the first entry.
+    bool reselect() override
+    {
+        int index = -1;
+        if (rememberedItem) {
+            for (int i = 0; i < this->count(); ++i) {
+                if (itemOfEntry(i) == rememberedItem) {
+                    index = i;
+                    break;
+                }
+            }
+        }
+        if (index < 0) {
+            for (int i = this->count() - 1; i >= 0; --i) {
+                if (this->itemText(i) == this->rememberedText()) {
+                    index = i;
+                    break;
+                }
+            }
+        }
+        const bool found = index >= 0;
+        this->setCurrentIndex(found ? index : (this->count() > 0 ? 0 : -1));
+        emit this->sigActivated(this->currentText());
+        return found;
+    }
+
 protected:
     QString entryText(Item *item) const override { return (item->*textFunction)(); }
     virtual QPixmap entryPixmap(Item *) const { return QPixmap(); }
+
+    // The item an entry was made for, while it is in the item list.
+    Item *itemOfEntry(int index) const
+    {
+        const quintptr raw = this->itemData(index, ItemRole).template value<quintptr>();
+        for (Item *item : this->items)
+            if (reinterpret_cast<quintptr>(item) == raw)
+                return item;
+        return nullptr;
+    }
+    enum { ItemRole = Qt::UserRole };
 
 private:
     void appendEntry(ListBoxPixmap *entry)
@@ -169,13 +217,15 @@ private:
         if (auto *entries = qobject_cast<QStandardItemModel *>(this->model())) {
             entries->appendRow(entry);
         } else {
-            this->addItem(entry->icon(), entry->text());
+            this->addItem(entry->icon(), entry->text(), entry->data(ItemRole));
             delete entry;
         }
     }
 
     TextFunction textFunction;
     bool firstFill = true;
+    // Compared only with the items of the new list, never used otherwise.
+    Item *rememberedItem = nullptr;
 };
 
 // The levels of the level manager, with the picture of each level's kind.
@@ -208,13 +258,16 @@ public:
     {
     }
 
+    // Without an owner, or for an owner without items, the one entry "0":
+    // nothing can be asked.
     void setOwner(Owner *owner) override
     {
-        this->rememberText();
+        if (number() > 0)
+            this->rememberText();
         Base::setOwner(owner);
-        if (!owner)
-            return;
         const int n = int(this->items.size());
+        if (n == 0)
+            this->addItem(QStringLiteral("0"));
         for (int i = 1; i <= n; ++i)
             this->addItem(QString::number(i));
         reselect();
@@ -277,6 +330,8 @@ public:
     tLevelMap *currentLevelMap() const;
     tLevelMapFeature *currentFeature() const;
     int numberOfQuestions() const;
+    // Whether the choices make a game: a feature with at least one question.
+    bool canCreateGame() const;
     void selectLevel(tLevel *level);
     void languageChange();
 
@@ -290,6 +345,10 @@ public:
     LevelWidgetCBoxRegion *regionCombo() const { return cbRegion; }
     LevelWidgetCBoxFeature *featureCombo() const { return cbFeature; }
     LevelWidgetCBoxNumQ *numberCombo() const { return cbNumQ; }
+
+signals:
+    // Whether a game can be made from the current choices, after every change.
+    void sigPlayableChanged(bool playable);
 
 public slots:
     void slotDummy() {}

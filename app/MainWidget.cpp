@@ -23,7 +23,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QThread>
@@ -64,6 +69,7 @@ MainWidget::~MainWidget()
 void MainWidget::createChildren()
 {
     setWindowTitle(appName());
+    setNormalSize();
     // Big tool bar pictures.
     setIconSize(QSize(32, 32));
 
@@ -118,9 +124,11 @@ void MainWidget::createActions()
     TbSec->addAction(ActFullScreen);
     addAction(ActFullScreen);
     ActZoomIn = makeAction("ActZoomIn", 33, TbSec);
-    // "+" is Shift+"=" on many keyboards; the keypad's "+" matches Key_Plus.
-    ActZoomIn->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::SHIFT | Qt::Key_Plus),
-                             QKeySequence(Qt::SHIFT | Qt::Key_Equal)});
+    // One sequence each: a real key press may match several sequences at
+    // once (Shift+"=" is also "+"), which makes the shortcut ambiguous and
+    // does nothing. The keypad's keys match these too; other ways of typing
+    // "+" that no shortcut takes arrive in keyPressEvent.
+    ActZoomIn->setShortcut(QKeySequence(Qt::Key_Plus));
     ActZoomOut = makeAction("ActZoomOut", 34, TbSec);
     ActZoomOut->setShortcut(QKeySequence(Qt::Key_Minus));
 
@@ -202,6 +210,24 @@ void MainWidget::playSound(int number)
 void MainWidget::setStatusText(const QString &text)
 {
     Q_UNUSED(text);
+}
+
+void MainWidget::setNormalSize()
+{
+    // The window opens maximised; leaving full screen or maximised returns
+    // to four fifths of the screen, centred.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setGeometry(normalGeometryFor(screen->availableGeometry()));
+}
+
+QRect MainWidget::normalGeometryFor(const QRect &available)
+{
+    const QSize size(available.width() * 4 / 5, available.height() * 4 / 5);
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(available.center());
+    return rect;
 }
 
 tGameControl *MainWidget::gameControl() const
@@ -357,7 +383,29 @@ void MainWidget::polish()
             scoreWidget_->setGameState(control->status(), control->currentGame());
     }
     scoreWidget_->updateTexts();
-    scoreWidget_->move(560, 25);
+    scoreWidget_->move(panelPosition());
+}
+
+void MainWidget::showPanel()
+{
+    if (!scoreWidget_)
+        return;
+    scoreWidget_->show();
+    raisePanel();
+    // Placed again once the window manager has framed it: the frame's
+    // corner then stands at the panel's place, whatever the frame's size.
+    QPointer<ScoreWidget> panel = scoreWidget_;
+    QTimer::singleShot(100, this, [panel] {
+        if (panel && panel->isVisible() && panel->pos() != panelPosition())
+            panel->move(panelPosition());
+    });
+}
+
+void MainWidget::raisePanel()
+{
+    // Only while it is shown: the panel is never shown by this.
+    if (scoreWidget_ && scoreWidget_->isVisible())
+        scoreWidget_->raise();
 }
 
 void MainWidget::showEvent(QShowEvent *event)
@@ -369,7 +417,42 @@ void MainWidget::showEvent(QShowEvent *event)
         return;
     shownOnce = true;
     polish();
-    scoreWidget_->show();
+    // After the main window is mapped: a window manager stacks a tool
+    // window above a main window that it already knows.
+    QTimer::singleShot(0, this, &MainWidget::showPanel);
+}
+
+bool MainWidget::event(QEvent *event)
+{
+    const bool result = QMainWindow::event(event);
+    // Whenever the main window comes to the front (activated, or clicked,
+    // which raises it; presses on the map reach the window unaccepted), the
+    // panel goes back above it.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::MouseButtonPress)
+        raisePanel();
+    return result;
+}
+
+void MainWidget::keyPressEvent(QKeyEvent *event)
+{
+    // The zoom keys that no shortcut took: "+" with Shift (Shift+"=" on
+    // some layouts), and the keypad's keys where the platform sends them
+    // with their modifier.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    QAction *zoom = nullptr;
+    if (mods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Plus || (event->key() == Qt::Key_Equal && (event->modifiers() & Qt::ShiftModifier)))
+            zoom = ActZoomIn;
+        else if (event->key() == Qt::Key_Minus)
+            zoom = ActZoomOut;
+    }
+    if (!zoom) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (zoom->isEnabled())
+        zoom->trigger();
+    event->accept();
 }
 
 void MainWidget::timerEvent(QTimerEvent *event)

@@ -1,11 +1,13 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QRect>
 #include <QToolBar>
 
 class QAction;
 class QCloseEvent;
 class QEvent;
+class QKeyEvent;
 class QShowEvent;
 class QTimerEvent;
 class MapWidget;
@@ -55,6 +57,11 @@ public:
     tPlayerManager *playerManager() const;
     tApplication *app() const { return app_; }
 
+    // Where the game details panel stands on the screen.
+    static QPoint panelPosition() { return QPoint(560, 25); }
+    // The normal (not maximised) geometry on a screen's available area.
+    static QRect normalGeometryFor(const QRect &available);
+
     // The start-up time line for t milliseconds.
     static QString startupTimeLine(qint64 ms);
 
@@ -78,6 +85,8 @@ public slots:
 protected:
     void timerEvent(QTimerEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -91,6 +100,11 @@ private:
     // runs: its zero-interval timer then fires inside that dialog's loop and
     // not inside the splash screen's earlier event processing.
     void armStartupTimer();
+    void setNormalSize();
+    // Shows the game details panel above the main window.
+    void showPanel();
+    // Puts the shown panel back above the main window.
+    void raisePanel();
 
     MapWidget *mapWidget_ = nullptr; // central widget
     tApplication *app_;              // not owned

@@ -14,7 +14,10 @@
 
 #include <QGraphicsItem>
 #include <QHBoxLayout>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -46,8 +49,10 @@ void MapWidgetCanvas::drawBackground(QPainter *painter, const QRectF &rect)
 {
     // Only the canvas itself has a background; the view's own colour lies
     // around it.
+    // Before the first map the view's own window colour shows, never an
+    // empty bright square; a map whose picture is missing is drawn on white.
     const QRectF area = rect.intersected(sceneRect());
-    if (area.isEmpty())
+    if (area.isEmpty() || (background.isNull() && !showsMap))
         return;
     if (background.isNull())
         painter->fillRect(area, QColor(255, 255, 255));
@@ -89,7 +94,8 @@ void MapWidgetCanvasView::mousePressEvent(QMouseEvent *event)
         return;
     QGraphicsView::mousePressEvent(event);
     event->ignore();
-    if (!mapWidget_ || !scene())
+    // Only the left button answers; the right one opens the context menu.
+    if (!mapWidget_ || !scene() || event->button() != Qt::LeftButton)
         return;
     MapWidgetItem *item = squareAt(mapToScene(event->position().toPoint()));
     // A press between the squares does nothing at all.
@@ -177,6 +183,7 @@ void MapWidget::setMapFtr(tLevelMapFeature *feature)
     if (!feature)
         return;
 
+    canvas_->setShowsMap(true);
     tFileXs *xs = fileXs();
     const QPixmap picture = xs ? xs->loadMapPixmap(feature->pixName()) : QPixmap();
     if (picture.isNull()) {
@@ -467,11 +474,16 @@ void MapWidget::keyPressEvent(QKeyEvent *event)
     MainWidget *main = app_ ? app_->mainWidget() : nullptr;
     switch (event->key()) {
     case Qt::Key_Plus:
-        zoomIn();
-        break;
     case Qt::Key_Minus:
-        zoomOut();
-        break;
+        // Taken here: the main window would zoom a second time.
+        if (event->key() == Qt::Key_Plus)
+            zoomIn();
+        else
+            zoomOut();
+        if (main)
+            main->updateZoomActions();
+        event->accept();
+        return;
     case Qt::Key_M:
         if (main)
             main->slotShowMapDlg();
@@ -493,6 +505,31 @@ void MapWidget::keyPressEvent(QKeyEvent *event)
     }
     // Not accepted: the main window sees every key too.
     QWidget::keyPressEvent(event);
+}
+
+void MapWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The main window's menu of its tool bars: the way back for tool bars
+    // that were all hidden.
+    auto *main = qobject_cast<QMainWindow *>(window());
+    QMenu *menu = main ? main->createPopupMenu() : nullptr;
+    if (!menu) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    menu->setObjectName(QStringLiteral("ToolBarsMenu"));
+    menu->exec(event->globalPos());
+    delete menu;
+    event->accept();
+}
+
+void MapWidget::setFlashItem(MapWidgetItem *item)
+{
+    if (flashItem_ && flashItem_ != item)
+        flashItem_->setFlashing(false);
+    flashItem_ = item && items_.values().contains(item) ? item : nullptr;
+    if (flashItem_)
+        flashItem_->setFlashing(useButtAnimation_);
 }
 
 void MapWidget::printWorkSheets(tLevelMapFeature *feature)

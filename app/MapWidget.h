@@ -33,12 +33,15 @@ public:
     int height() const { return int(sceneRect().height()); }
     void setBackgroundPixmap(const QPixmap &pixmap);
     const QPixmap &backgroundPixmap() const { return background; }
+    // Set once a map was shown: from then on the canvas area is painted.
+    void setShowsMap(bool on) { showsMap = on; update(); }
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     QPixmap background;
+    bool showsMap = false;
 };
 
 // The scrolling view of the canvas. A press is mapped back through the
@@ -104,6 +107,9 @@ public:
     bool useButtAnimation() const { return useButtAnimation_; }
     // The item marked red by the last wrong answer; null when none.
     MapWidgetItem *flashItem() const { return flashItem_; }
+    // Makes one of the shown items the remembered red item, flashing when
+    // flashing is on (the state of a game put back after worksheets).
+    void setFlashItem(MapWidgetItem *item);
 
     // Square sizes by the names the settings store: pixels and name.
     static const QList<QPair<int, QString>> &buttSizeNames();
@@ -152,6 +158,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void addMapItem(tMapItem *item, bool inLevel);

@@ -126,16 +126,9 @@ MapWidgetNumLabel::MapWidgetNumLabel(MapWidgetItem *item, QGraphicsScene *scene)
     if (!item_ || !item_->mapItem() || !item_->mapItem()->hasBtn() || !item_->mapWidget() || !scene)
         return;
     const QString number = QString::number(item_->mapItem()->index() + 1);
-    const QFont font = QApplication::font();
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(number);
-    const int h = metrics.height();
-    const int x = item_->buttX() - w / 2;
-    const int y = item_->buttY() - h / 2;
-    box_ = new QGraphicsRectItem(x - 2, y - 2, w + 7, h + 4);
+    box_ = new QGraphicsRectItem();
     text_ = new QGraphicsSimpleTextItem(number);
-    text_->setFont(font);
-    text_->setPos(x, y);
+    text_->setFont(QApplication::font());
     setLevelStyle(false);
     box_->setZValue(0);
     text_->setZValue(box_->zValue() + 1);
@@ -169,6 +162,20 @@ void MapWidgetNumLabel::setLevelStyle(bool inLevel)
     font.setWeight(inLevel ? QFont::Bold : QFont::Normal);
     font.setItalic(!inLevel);
     text_->setFont(font);
+    placeBox();
+}
+
+void MapWidgetNumLabel::placeBox()
+{
+    // Measured in the font the number is drawn in (bold in the level), so
+    // that two digits keep their margin inside the box.
+    const QFontMetrics metrics(text_->font());
+    const int w = metrics.horizontalAdvance(text_->text());
+    const int h = metrics.height();
+    const int x = item_->buttX() - w / 2;
+    const int y = item_->buttY() - h / 2;
+    box_->setRect(x - 2, y - 2, w + 7, h + 4);
+    text_->setPos(x, y);
 }
 
 void MapWidgetNumLabel::setVisible(bool visible)

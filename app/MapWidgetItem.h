@@ -82,6 +82,9 @@ public:
     QGraphicsRectItem *box() const { return box_; }
 
 private:
+    // Box and number centred on the square, sized by the number's font.
+    void placeBox();
+
     MapWidgetItem *item_;                   // not owned
     QGraphicsSimpleTextItem *text_ = nullptr; // owned
     QGraphicsRectItem *box_ = nullptr;        // owned

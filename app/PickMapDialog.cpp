@@ -62,6 +62,8 @@ PickMapDialog::PickMapDialog(tApplication *app, QWidget *parent, const char *nam
 
     connect(buttOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Ok only while the choices make a game with questions.
+    connect(levelWidget, &LevelWidget::sigPlayableChanged, buttOk, &QPushButton::setEnabled);
 
     updateTexts();
     resize(480, 300);
@@ -73,7 +75,8 @@ tGame *PickMapDialog::run()
         return nullptr;
     tPlayerManager *players = app->playerManager();
     playerWidget->setPlayers(players);
-    if (exec() != QDialog::Accepted)
+    buttOk->setEnabled(levelWidget->canCreateGame());
+    if (exec() != QDialog::Accepted || !levelWidget->canCreateGame())
         return nullptr;
     tPlayerInfo *player = playerWidget->currentPlayer();
     if (players)

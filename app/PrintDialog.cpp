@@ -19,6 +19,10 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -40,6 +44,16 @@ public:
     QPaintDevice *beginSheet(QWidget *parent, const QSize &mapSize) override
     {
         printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        // Each sheet proposes a name of its own when printed to a file, so
+        // the second never overwrites the first: the print dialog takes the
+        // document name; without any printer the file is all there is, and
+        // it goes to the documents folder.
+        const QFileInfo file(sheetFile());
+        if (!sheetFile().isEmpty()) {
+            printer->setDocName(file.completeBaseName());
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                printer->setOutputFileName(file.filePath());
+        }
         // Wide maps use the page better across.
         printer->setPageOrientation(mapSize.width() > mapSize.height() ? QPageLayout::Landscape
                                                                        : QPageLayout::Portrait);
@@ -81,6 +95,8 @@ public:
         feature = view->mapFtr();
         for (auto it = view->items().cbegin(); it != view->items().cend(); ++it)
             shown.insert(it.key(), {it.value()->state(), it.value()->showName()});
+        if (MapWidgetItem *red = view->flashItem())
+            flashItem = red->mapItem();
     }
 
     void restore()
@@ -100,12 +116,17 @@ public:
                 item->markAnswered(state);
             item->setShowName(it.value().second);
         }
+        // The red item of the last wrong answer flashes again (when flashing
+        // is on) and fades at the next press, as before the worksheets.
+        if (flashItem)
+            view->setFlashItem(view->findItem(flashItem));
         view->refresh();
     }
 
 private:
     MapWidget *view;                          // not owned
     tLevelMapFeature *feature = nullptr;      // not owned
+    tMapItem *flashItem = nullptr;            // not owned
     QMap<tMapItem *, QPair<int, bool>> shown; // state, name shown
 };
 
@@ -252,6 +273,7 @@ void tWorkSheetPrinter::printSheet(tLevelMapFeature *feature, bool showNames)
     tSystemSheetPrinter systemPrinter;
     tSheetPrinter *printer = sheetPrinterOverride ? sheetPrinterOverride : &systemPrinter;
     const QSize mapSize(mapWidget->canvas()->width(), mapWidget->canvas()->height());
+    printer->setSheetFile(sheetFileName(feature, showNames));
     QPaintDevice *device = printer->beginSheet(mapWidget, mapSize);
     if (!device)
         return;
@@ -269,6 +291,30 @@ QString tWorkSheetPrinter::sheetTitle(const tLevelMapFeature *feature)
         return QString();
     return feature->mapName() + QLatin1String("-") + feature->featureName() + QLatin1String(" (") +
            feature->levelName() + QLatin1String(")");
+}
+
+QString tWorkSheetPrinter::sheetFileName(const tLevelMapFeature *feature, bool solutions, const QString &folder)
+{
+    if (!feature)
+        return QString();
+    return sheetFileName(feature->mapName(), feature->featureName(), solutions, folder);
+}
+
+QString tWorkSheetPrinter::sheetFileName(const QString &mapName, const QString &featureName, bool solutions,
+                                         const QString &folder)
+{
+    // Characters that file systems refuse, and blanks at the ends, go.
+    auto clean = [](QString part) {
+        static const QString refused = QStringLiteral("/\\:*?\"<>|");
+        for (QChar &c : part)
+            if (refused.contains(c) || c.unicode() < 0x20)
+                c = QLatin1Char('_');
+        return part.trimmed();
+    };
+    const QString dir = folder.isNull() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+    const QString name = clean(mapName) + QLatin1Char('-') + clean(featureName)
+                         + (solutions ? QLatin1String("-solutions.pdf") : QLatin1String("-questions.pdf"));
+    return dir.isEmpty() ? name : QDir(dir).filePath(name);
 }
 
 QString tWorkSheetPrinter::headingText(const QString &title, const QDate &date)

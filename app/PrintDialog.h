@@ -61,6 +61,12 @@ public:
     virtual QPaintDevice *beginSheet(QWidget *parent, const QSize &mapSize) = 0;
     // The painter on the device has ended: the sheet is complete.
     virtual void endSheet() = 0;
+    // The file the next sheet proposes when it is printed to a file.
+    void setSheetFile(const QString &path) { sheetFile_ = path; }
+    QString sheetFile() const { return sheetFile_; }
+
+private:
+    QString sheetFile_;
 };
 
 // The printing job of the map view.
@@ -76,6 +82,12 @@ public:
 
     // "Map-Feature (Level)".
     static QString sheetTitle(const tLevelMapFeature *feature);
+    // "<map>-<feature>-questions.pdf" or "...-solutions.pdf" in a folder
+    // (null: the user's documents folder).
+    static QString sheetFileName(const tLevelMapFeature *feature, bool solutions,
+                                 const QString &folder = QString());
+    static QString sheetFileName(const QString &mapName, const QString &featureName, bool solutions,
+                                 const QString &folder);
     // The heading above the map: title and date, application name and credit.
     static QString headingText(const QString &title, const QDate &date);
     // Where the map goes on a page: centred at its own size, or scaled down

@@ -2,11 +2,17 @@
 
 #include "app/GameControl.h"
 #include "app/application.h"
+#include "model/Level.h"
+#include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
 #include "model/Player.h"
 #include "services/HelpTexts.h"
 #include "services/IconManager.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +20,7 @@
 #include <QVBoxLayout>
 
 ScoreWidget::ScoreWidget(tApplication *app, QWidget *parent, const QString &name, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
+    : QDialog(parent, flags != Qt::WindowFlags() ? flags : panelFlags())
     , app(app)
 {
     setObjectName(name);
@@ -65,6 +71,118 @@ void ScoreWidget::createWidgets()
     QFont bold = questionLab->font();
     bold.setBold(true);
     questionLab->setFont(bold);
+
+    // Names come from the data: long ones wrap inside the panel's fixed width
+    // instead of widening it.
+    for (QLabel *label : {playerLab, levelLab, mapLab, featureLab, scoreLab, questionLab}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+    }
+    questionLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Qt::WindowFlags ScoreWidget::panelFlags()
+{
+    // A tool window of the main window: window managers keep it above its
+    // main window (also while that one is clicked or raised) and give it a
+    // small frame with a close box.
+    return Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+int ScoreWidget::captionColumnWidth() const
+{
+    int width = 0;
+    for (QLabel *label : {playerCapLab, levelCapLab, mapCapLab, featureCapLab, scoreCapLab, answerCapLab})
+        width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()));
+    return width;
+}
+
+int ScoreWidget::captionRoom() const
+{
+    // The longest caption of the current language, with room for the
+    // window manager's buttons and margins beside it.
+    const QStringList captions{
+        tr("Game", "Caption") + QLatin1Char(' ') + tr("in Progress", "game status"),
+        tr("Game", "Caption") + QLatin1Char(' ') + tr("Over", "game status"),
+        tr("Game", "Caption") + QLatin1Char(' ') + tr("Over", "game status") + QLatin1Char(' ')
+            + tr("(studied map)", "game status"),
+    };
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    int caption = 0;
+    for (const QString &text : captions)
+        caption = qMax(caption, metrics.horizontalAdvance(text));
+    return caption + 3 * metrics.height() + 24;
+}
+
+namespace {
+// What a wrapping label needs beyond the text's own advance to keep it on
+// one line.
+constexpr int namePadding = 8;
+} // namespace
+
+QList<int> ScoreWidget::longestNames() const
+{
+    // Widths of the longest level, map and feature names of the data in
+    // the current language.
+    const QFontMetrics metrics(levelLab->font());
+    int level = 0, map = 0, feature = 0;
+    if (app && app->mapManager()) {
+        for (tMap *m : app->mapManager()->maps()) {
+            if (!m)
+                continue;
+            map = qMax(map, metrics.horizontalAdvance(m->displayName()));
+            for (tMapFeature *f : m->allFeatures())
+                if (f)
+                    feature = qMax(feature, metrics.horizontalAdvance(f->displayName()));
+        }
+    }
+    if (app && app->levelManager())
+        for (tLevel *l : app->levelManager()->levels())
+            if (l)
+                level = qMax(level, metrics.horizontalAdvance(l->name()));
+    return {level, map, feature};
+}
+
+int ScoreWidget::valueWidth() const
+{
+    // The names of the data fit on one line up to a width of 40 average
+    // characters; longer ones wrap.
+    const QFontMetrics metrics(levelLab->font());
+    int names = metrics.averageCharWidth() * 22;
+    for (int width : longestNames())
+        names = qMax(names, width + namePadding);
+    return qMax(100, qMin(names, metrics.averageCharWidth() * 40));
+}
+
+void ScoreWidget::updateFixedSizes()
+{
+    const int width = valueWidth();
+    for (QLabel *label : {playerLab, levelLab, mapLab, featureLab, scoreLab, answerLab})
+        label->setFixedWidth(width);
+    // A row whose longest name wraps keeps the room for two lines.
+    const QList<int> longest = longestNames();
+    const QList<QLabel *> named{levelLab, mapLab, featureLab};
+    for (int i = 0; i < named.size(); ++i) {
+        const int lines = longest[i] + namePadding > width ? 2 : 1;
+        named[i]->setMinimumHeight(lines * named[i]->fontMetrics().lineSpacing());
+    }
+    // The question as wide as the values with their captions above it (grid
+    // margins 8 and the two spacings around column 1 against the question
+    // row's margins 4 and spacing 3); it holds two lines of the bold font.
+    const int questionCap = questionCapLab->fontMetrics().horizontalAdvance(questionCapLab->text());
+    const int question = captionColumnWidth() + 2 + 10 + 2 + width + 2 * 8 - 2 * 4 - 3 - questionCap;
+    questionLab->setFixedWidth(qMax(80, question));
+    questionLab->setMinimumHeight(2 * QFontMetrics(questionLab->font()).lineSpacing());
+    // The answer icon's row has its height before the first answer.
+    int iconHeight = 0;
+    if (app && app->iconManager())
+        for (int number : {0, 1})
+            iconHeight = qMax(iconHeight, app->iconManager()->pixmap(number).height());
+    answerLab->setMinimumHeight(qMax(iconHeight, answerLab->fontMetrics().height()));
+    // Wide enough that the window manager shows the whole caption.
+    frame->setMinimumWidth(captionRoom() - 2 * 2);
 }
 
 void ScoreWidget::arrangeWidgets()
@@ -124,6 +242,7 @@ void ScoreWidget::updateTexts()
     featureCapLab->setText(tr("Feature"));
     if (app && app->playerManager())
         playerLab->setText(app->playerManager()->currentPlayerName());
+    updateFixedSizes();
     updateCaption();
     setHelpTexts(this, 51);
 }

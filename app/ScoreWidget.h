@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QList>
 
 class QCloseEvent;
 class QFrame;
@@ -32,6 +33,8 @@ public:
     // Background of the panel and its frames: the palette's button colour
     // when textured, its window colour otherwise.
     void setTextured(bool textured);
+    // The window kind of the panel: a tool window of its main window.
+    static Qt::WindowFlags panelFlags();
 
 public slots:
     // Escape would hide the panel for good: it does nothing here.
@@ -43,6 +46,15 @@ protected:
 private:
     void createWidgets();
     void arrangeWidgets();
+    // Width of the value column: the longest names of the data.
+    int valueWidth() const;
+    QList<int> longestNames() const;
+    int captionColumnWidth() const;
+    // Width the longest caption of the language needs in a title bar.
+    int captionRoom() const;
+    // Fixed widths and reserved heights, so the panel keeps its size during
+    // a game whatever names and answers it shows.
+    void updateFixedSizes();
 
     QFrame *frame = nullptr;
     QFrame *topFrame = nullptr;

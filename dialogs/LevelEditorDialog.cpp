@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -83,11 +85,16 @@ bool GetNameLevelDialog::checkName(const QString &name)
     tLevelManager *manager = app ? app->levelManager() : nullptr;
     const tLevel *existing = manager ? manager->findLevel(trimmed) : nullptr;
     if (tLevel::isReservedName(trimmed) || (existing && !existing->isCustom())) {
+        // The refused name is named too where it is not one of the display
+        // names (a stored name "0".."4").
+        QStringList names = tLevel::reservedNames();
+        if (!names.contains(trimmed))
+            names << trimmed;
         const QString text
             = QCoreApplication::translate("Level Editor",
                                           "\"%1\" are Quorvia standard levels. Please chose something else",
                                           "error msg dialog")
-                  .arg(tLevel::reservedNames().join(QStringLiteral("\",\"")))
+                  .arg(names.join(QStringLiteral("\",\"")))
               + ".";
         QMessageBox::warning(
             this,
@@ -263,6 +270,8 @@ LevelEditorWidget::LevelEditorWidget(tApplication *app, LevelEditorDialog *dialo
         rightFrame);
     levelNameLabel = new QLabel(rightFrame);
     levelNameLabel->setObjectName(QStringLiteral("LevelNameLab"));
+    // A name is shown as typed, never as markup.
+    levelNameLabel->setTextFormat(Qt::PlainText);
     QFont bold = levelNameLabel->font();
     bold.setBold(true);
     levelNameLabel->setFont(bold);
@@ -349,8 +358,8 @@ void LevelEditorWidget::selectLevel(tLevel *level)
 void LevelEditorWidget::setModified(bool on)
 {
     modified = on;
-    if (on && !levelNameLabel->text().endsWith(QLatin1Char('*')))
-        levelNameLabel->setText(levelNameLabel->text() + " *");
+    // The star marks unsaved changes: it goes with a save as well.
+    levelNameLabel->setText(on ? shownName + QStringLiteral(" *") : shownName);
 }
 
 void LevelEditorWidget::notifyItemChanged()
@@ -393,7 +402,8 @@ void LevelEditorWidget::loadLevel(tLevel *level)
 {
     WaitCursor wait;
     lv->loadLevel(level);
-    levelNameLabel->setText(level ? level->name() : QString());
+    shownName = level ? level->name() : QString();
+    levelNameLabel->setText(shownName);
 }
 
 void LevelEditorWidget::slotLvLevelChanged(tLevel *level)
@@ -466,7 +476,9 @@ void LevelEditorWidget::promptSaveChanges()
 
 void LevelEditorWidget::slotSave()
 {
-    if (current && current->isCustom()) {
+    if (!current || !current->isCustom())
+        return;
+    {
         WaitCursor wait;
         lv->saveInto(current);
     }
@@ -504,37 +516,64 @@ QString LevelEditorWidget::askLevelName(bool saveAs)
     return dlg.getName(manager->customLevelNames(), QString());
 }
 
-void LevelEditorWidget::addSavedLevel(tLevel *level, const QStringList &offered, const QString &name)
+void LevelEditorWidget::addSavedLevel(tLevel *level, const QStringList &offered, const QString &name,
+                                      bool selectReplaced)
 {
-    if (level && !offered.contains(name))
+    if (!level)
+        return;
+    if (!offered.contains(name)) {
         names->addLevel(level);
+        return;
+    }
+    if (!selectReplaced)
+        return;
+    // A replaced level keeps its row. After New it becomes the current
+    // level: the tree holds its new contents, and a later Save must write
+    // them into that level, not into the one edited before.
+    if (current != level) {
+        const QSignalBlocker blocker(names->listView());
+        names->selectLevel(level);
+    }
+    current = level;
+    updateButtons(level);
+    shownName = level->name();
+    setModified(false);
 }
 
 void LevelEditorWidget::slotSaveAs()
 {
-    setModified(false);
+    // The flag stays when no name is given: the edits are still unsaved.
     makeNamedLevel([this](const QString &name) { return lv->saveAs(name); }, true);
 }
 
 void LevelEditorWidget::slotNew()
 {
-    makeNamedLevel([this](const QString &name) { return lv->newLevel(name); });
+    // Asked first: New loads other contents into the tree, and the edits
+    // of the current level would be lost or saved in their place.
+    promptSaveChanges();
+    makeNamedLevel([this](const QString &name) { return lv->newLevel(name); }, false);
 }
 
-void LevelEditorWidget::makeNamedLevel(const std::function<tLevel *(const QString &)> &make, bool saveAs)
+bool LevelEditorWidget::makeNamedLevel(const std::function<tLevel *(const QString &)> &make, bool saveAs)
 {
     if (!canAddCustomLevel())
-        return;
+        return false;
     const QStringList offered = levelManager()->customLevelNames();
     const QString name = askLevelName(saveAs);
     if (name.isEmpty())
-        return;
+        return false;
     tLevel *level = nullptr;
     {
         WaitCursor wait;
         level = make(name);
     }
-    addSavedLevel(level, offered, name);
+    if (!level)
+        return false;
+    // Saved: selecting the new row below asks nothing.
+    setModified(false);
+    // A level replaced by New becomes current; Save As leaves the current one.
+    addSavedLevel(level, offered, name, !saveAs);
+    return true;
 }
 
 void LevelEditorWidget::slotDelete()
@@ -600,6 +639,22 @@ LevelEditorDialog::LevelEditorDialog(tApplication *app, QWidget *parent, const c
 
     connect(okButt, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButt, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(initialSize());
+}
+
+QSize LevelEditorDialog::initialSize() const
+{
+    // Wide and tall enough for the tree's three columns and a good part of
+    // its rows beside the list of levels, within the screen.
+    QSize wanted = sizeHint().expandedTo(QSize(900, 600));
+    // The list of levels beside the tree: its own width on top of the
+    // tree's, which the splitter would otherwise share out.
+    wanted.rwidth() = qMax(wanted.width(), widget->tree()->sizeHint().width()
+                                               + widget->namesWidget()->sizeHint().width() + 200);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return wanted;
 }
 
 tLevelManager *LevelEditorDialog::levelManager() const

@@ -127,10 +127,13 @@ protected:
 
 private:
     // Asks a name for Save As and New; a null string when cancelled.
-    QString askLevelName(bool saveAs = false);
-    void addSavedLevel(tLevel *level, const QStringList &offered, const QString &name);
-    // Save As and New: asks for a name, makes the level with it, lists it.
-    void makeNamedLevel(const std::function<tLevel *(const QString &)> &make, bool saveAs = false);
+    QString askLevelName(bool saveAs);
+    // Lists a level just saved under a name; a replaced level is made
+    // current when selectReplaced.
+    void addSavedLevel(tLevel *level, const QStringList &offered, const QString &name, bool selectReplaced);
+    // Save As (saveAs) and New: asks for a name, makes the level with it,
+    // lists it. False when nothing was saved (limit, no name).
+    bool makeNamedLevel(const std::function<tLevel *(const QString &)> &make, bool saveAs);
 
     tApplication *app; // not owned
     LevelEditorLv *lv = nullptr;
@@ -159,6 +162,7 @@ private:
     QPushButton *unCheckButt = nullptr;
     bool modified = false;
     tLevel *current = nullptr; // not owned
+    QString shownName;         // the level name above the tree, without the star
 };
 
 // The Level Editor dialog with Ok and Cancel.
@@ -180,6 +184,8 @@ public:
     static tLevel *runEditor(tApplication *app, QWidget *parent, tLevel *current);
 
 private:
+    QSize initialSize() const;
+
     tApplication *app; // not owned
     LevelEditorWidget *widget = nullptr;
     QVBoxLayout *layout = nullptr;

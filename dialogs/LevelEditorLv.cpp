@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -72,8 +74,8 @@ int LevelEditorLvi::compareOwn(const QTreeWidgetItem *other, int column, int own
 {
     if (column != ownColumn || !sameClass)
         return 0;
-    const bool on = isOn();
-    const bool otherOn = other->checkState(0) == Qt::Checked;
+    const bool on = sortedOn();
+    const bool otherOn = static_cast<const LevelEditorLvi *>(other)->sortedOn();
     if (on != otherOn)
         return on ? 1 : -1;
     return compareTexts(other, column);
@@ -155,6 +157,14 @@ void LevelEditorLvi::onStateChanged(bool newState, bool oldState)
     setOn(oldState);
     if (owner)
         owner->showCantRemoveAllMessage();
+}
+
+bool LevelEditorLvi::isShownInTree() const
+{
+    for (const QTreeWidgetItem *up = parent(); up; up = up->parent())
+        if (!up->isExpanded())
+            return false;
+    return true;
 }
 
 void LevelEditorLvi::notifyOwner()
@@ -263,11 +273,16 @@ LevelEditorLv::LevelEditorLv(tApplication *app, LevelEditorWidget *owner, QWidge
 
     connect(header(), &QHeaderView::sectionClicked, this, &LevelEditorLv::slotHeaderClicked);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &LevelEditorLv::slotSelnChanged);
+    connect(this, &QTreeWidget::itemCollapsed, this, &LevelEditorLv::slotCollapsed);
 
     // Built unsorted, then sorted once: much quicker for the large maps.
     maps = new LevelEditorLviMaps(this, owner, mapsOf(app));
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if (auto *entry = dynamic_cast<LevelEditorLvi *>(*it))
+            entry->takeSortMark();
     setSortingEnabled(true);
     sortByColumn(2, Qt::DescendingOrder);
+    fitColumns();
 }
 
 LevelEditorLv::~LevelEditorLv()
@@ -297,6 +312,82 @@ void LevelEditorLv::loadLevel(tLevel *level)
     for (tLevelMap *levelMap : level->mapList())
         if (LevelEditorLviMap *entry = levelMap ? maps->find(levelMap->map()) : nullptr)
             entry->loadFrom(levelMap);
+    // A level is shown with its checked entries first.
+    resort();
+}
+
+void LevelEditorLv::resort()
+{
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if (auto *entry = dynamic_cast<LevelEditorLvi *>(*it))
+            entry->takeSortMark();
+    if (isSortingEnabled())
+        sortItems(sortColumn(), header()->sortIndicatorOrder());
+}
+
+QList<int> LevelEditorLv::contentWidths() const
+{
+    // Measured over every entry, shown or not, so that the columns need not
+    // change when the user opens an entry. The box sits in column 0 at the
+    // entry's depth; each entry's text is in its own column.
+    static const int firstWidths[] = {140, 90, 90};
+    const QFontMetrics metrics(font());
+    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
+                    + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    QList<int> widths{firstWidths[0], firstWidths[1], firstWidths[2]};
+    for (QTreeWidgetItemIterator it(const_cast<LevelEditorLv *>(this)); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        const int boxColumn = indentation() * (depth + 1) + box;
+        if (depth == 0)
+            widths[0] = qMax(widths[0], boxColumn + metrics.horizontalAdvance((*it)->text(0)) + margin);
+        else
+            widths[0] = qMax(widths[0], boxColumn);
+        if (depth >= 1 && depth <= 2)
+            widths[depth] = qMax(widths[depth], metrics.horizontalAdvance((*it)->text(depth)) + margin);
+    }
+    return widths;
+}
+
+void LevelEditorLv::fitColumns()
+{
+    const QList<int> widths = contentWidths();
+    for (int column = 0; column < columnCount() && column < widths.size(); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
+QSize LevelEditorLv::sizeHint() const
+{
+    // Wide enough for the three columns side by side.
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int w : contentWidths())
+        width += w;
+    return QSize(width, 420);
+}
+
+void LevelEditorLv::slotCollapsed(QTreeWidgetItem *item)
+{
+    // What a closed entry hides is no longer selected: Check and Uncheck
+    // act on what the user sees.
+    if (!item)
+        return;
+    bool changed = false;
+    QList<QTreeWidgetItem *> below;
+    for (int i = 0; i < item->childCount(); ++i)
+        below << item->child(i);
+    while (!below.isEmpty()) {
+        QTreeWidgetItem *child = below.takeLast();
+        if (child->isSelected()) {
+            child->setSelected(false);
+            changed = true;
+        }
+        for (int i = 0; i < child->childCount(); ++i)
+            below << child->child(i);
+    }
+    if (changed)
+        viewport()->update();
 }
 
 void LevelEditorLv::saveInto(tLevel *level)
@@ -361,10 +452,12 @@ void LevelEditorLv::collapseAll()
 void LevelEditorLv::setSelectionState(bool on)
 {
     // Collected first: a change of a mark may re-sort the tree.
+    // Only rows the user can see: a row under a closed entry stays as it is.
     QList<LevelEditorLvi *> entries;
     for (QTreeWidgetItemIterator it(this, QTreeWidgetItemIterator::Selected); *it; ++it)
         if (auto *entry = dynamic_cast<LevelEditorLvi *>(*it))
-            entries.append(entry);
+            if (entry->isShownInTree())
+                entries.append(entry);
     bool refused = false;
     for (LevelEditorLvi *entry : entries)
         if (!entry->trySetState(on))
@@ -385,6 +478,9 @@ void LevelEditorLv::slotUncheckSeln()
 
 void LevelEditorLv::slotHeaderClicked(int)
 {
+    // The header sorted with the marks taken at the last sort; sorted again
+    // with those of now.
+    resort();
     if (currentItem())
         scrollToItem(currentItem());
 }
@@ -420,6 +516,14 @@ void LevelEditorLv::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Minus) {
         slotUncheckSeln();
+        return;
+    }
+    // Space toggles the box of the current row, whichever of its columns
+    // is current (the box is in column 0).
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (auto *entry = dynamic_cast<LevelEditorLvi *>(currentItem()))
+            entry->activate();
+        event->accept();
         return;
     }
     QTreeWidget::keyPressEvent(event);

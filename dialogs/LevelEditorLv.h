@@ -49,6 +49,13 @@ public:
     // Sets the mark without the rule and without telling the editor.
     void setOn(bool on);
     bool isOnAndEnabled() const { return isOn() && !isDisabled(); }
+    // The mark the sort order uses: taken when the tree is sorted on
+    // purpose (loading a level, a header click), so that a change of a mark
+    // never moves rows under the mouse.
+    bool sortedOn() const { return sortOn; }
+    void takeSortMark() { sortOn = isOn(); }
+    // Whether every entry above this one is open (the entry can be seen).
+    bool isShownInTree() const;
 
 protected:
     // The text comparison of the toolkit's own lists, locale-aware.
@@ -61,10 +68,12 @@ protected:
 private:
     void init(const QString &text, int column);
     bool quiet = false; // a change the rule must not look at
+    bool sortOn = false;
 };
 
-// The table of the entries under one parent: model object -> entry, ordered
-// by the object's address. The entries belong to the tree widget.
+// The table of the entries under one parent: model object -> entry for the
+// lookups, and the entries in the data's order, which is the order they are
+// written in. The entries belong to the tree widget.
 template<class Model, class Entry, class Parent>
 class LevelEditorLviChildren
 {
@@ -83,6 +92,7 @@ public:
             Entry *entry = new Entry(model, owner, parent);
             entry->setOn(true);
             table[model] = entry;
+            ordered.push_back(entry);
         }
     }
     Entry *find(Model *model) const
@@ -95,16 +105,13 @@ public:
         for (auto &entry : table)
             entry.second->setOn(false);
     }
-    std::list<Entry *> entries() const
-    {
-        std::list<Entry *> list;
-        for (auto &entry : table)
-            list.push_back(entry.second);
-        return list;
-    }
+    // In the order of the data (maps as the map manager lists them,
+    // features and items as their documents give them).
+    std::list<Entry *> entries() const { return ordered; }
 
 private:
     std::map<Model *, Entry *> table;
+    std::list<Entry *> ordered;
     Parent *parent;
     LevelEditorWidget *owner;
 };
@@ -177,6 +184,13 @@ public:
     void setSelectionState(bool on);
     void deselectHiddenChildren();
     QSizePolicy sizePolicy() const;
+    // Sorts again by the current sort column with the marks as they are now.
+    void resort();
+    // Columns as wide as the texts of all their entries, never below their
+    // first widths.
+    void fitColumns();
+    QList<int> contentWidths() const;
+    QSize sizeHint() const override;
 
     LevelEditorLviMaps *mapEntries() const { return maps; }
     LevelEditorWidget *owningEditor() const { return owner; }
@@ -193,6 +207,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void slotCollapsed(QTreeWidgetItem *item);
+
     LevelEditorWidget *owner;           // not owned
     LevelEditorLviMaps *maps = nullptr; // owned
     tApplication *app;                  // not owned

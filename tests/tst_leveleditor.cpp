@@ -18,6 +18,9 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QTimer>
+#include <QHeaderView>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -152,6 +155,14 @@ private slots:
     void hookOfTheLevelChooser();
     void nameDialogCaptions_data();
     void nameDialogCaptions();
+    void newAsksBeforeReloading_data();
+    void newAsksBeforeReloading();
+    void newOntoAnExistingNameMakesItCurrent();
+    void cancelledSaveAsKeepsTheEdits();
+    void saveClearsTheStar();
+    void levelNameIsPlainText();
+    void refusedStoredNameIsNamed();
+    void opensShowingItsColumns();
 };
 
 void TestLevelEditor::newLevelSavedAndReturnedOnOk()
@@ -518,6 +529,214 @@ void TestLevelEditor::nameDialogCaptions()
     QCOMPARE(seen.at(1), expected.at(1));
     QCOMPARE(seen.at(2), expected.at(2));
 }
+
+
+void TestLevelEditor::newAsksBeforeReloading_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes saves the edits first") << "PmButtYes" << true;
+    QTest::newRow("No drops them") << "PmButtNo" << false;
+}
+
+void TestLevelEditor::newAsksBeforeReloading()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, saved);
+    World w;
+    tLevel *x = w.custom("X");
+    const QSet<QString> before = itemIds(x);
+    QStringList asked; // the dialogs in the order they came
+    QSet<QString> treeAtQuestion;
+    w.edit(x, [&](LevelEditorDialog *dlg) {
+        toggle(dlg, "T1");
+        QCOMPARE(nameLabel(dlg), QString("X *"));
+        testsupport::onNextModal([&](QWidget *q) {
+            asked << q->objectName();
+            // The tree still shows the edits of X when the question comes.
+            LevelEditorLviMapItem *t1 = itemEntry(dlg, "T1");
+            if (t1 && !t1->isOn())
+                treeAtQuestion << "T1 unchecked";
+            nameInNextModal("Zed");
+            QTest::mouseClick(button(q, answer.toLatin1().constData()), Qt::LeftButton);
+        });
+        click(dlg, "NewButt");
+        QCOMPARE(dlg->editorWidget()->currentLevel(), w.levels()->findLevel("Zed"));
+        QCOMPARE(nameLabel(dlg), QString("Zed"));
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(asked, QStringList({"PromptUserDlg"}));
+    QCOMPARE(treeAtQuestion, QSet<QString>({"T1 unchecked"}));
+    QSet<QString> expected = before;
+    if (saved)
+        expected.remove("TL/T1");
+    QCOMPARE(itemIds(x), expected);
+    QVERIFY(w.levels()->findLevel("Zed"));
+    QCOMPARE(itemIds(w.levels()->findLevel("Zed")), itemIds(w.levels()->fullestStdLevel()));
+}
+
+void TestLevelEditor::newOntoAnExistingNameMakesItCurrent()
+{
+    // New onto the name of another custom level: that level holds the
+    // fullest contents and is the one a later Save writes into.
+    World w;
+    tLevel *x = w.custom("X");
+    tLevel *y = w.custom("Y");
+    const QSet<QString> xBefore = itemIds(x);
+    w.edit(x, [&](LevelEditorDialog *dlg) {
+        testsupport::onNextModal([&](QWidget *q) {
+            QTest::keyClicks(q->findChild<QComboBox *>("CBox")->lineEdit(), "Y");
+            testsupport::onNextModal([](QWidget *box) {
+                if (auto *mb = qobject_cast<QMessageBox *>(box))
+                    mb->button(QMessageBox::Yes)->click();
+            });
+            QTest::mouseClick(button(q, "ButtOk"), Qt::LeftButton);
+        });
+        click(dlg, "NewButt");
+        QCOMPARE(dlg->editorWidget()->currentLevel(), y);
+        QCOMPARE(nameLabel(dlg), QString("Y"));
+        QCOMPARE(dlg->editorWidget()->namesWidget()->currentLevel(), y);
+        toggle(dlg, "T2");
+        click(dlg, "SaveButt");
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(itemIds(x), xBefore);
+    QVERIFY(!itemIds(y).contains("TL/T2"));
+}
+
+void TestLevelEditor::cancelledSaveAsKeepsTheEdits()
+{
+    World w;
+    tLevel *x = w.custom("X");
+    tLevel *easy = w.levels()->findLevel("0");
+    QString question;
+    w.edit(x, [&](LevelEditorDialog *dlg) {
+        toggle(dlg, "T1");
+        testsupport::onNextModal([](QWidget *q) { QTest::keyClick(q, Qt::Key_Escape); });
+        click(dlg, "SaveAsButt");
+        QVERIFY(dlg->editorWidget()->isModified());
+        QCOMPARE(nameLabel(dlg), QString("X *"));
+        // Choosing another level still asks.
+        testsupport::onNextModal([&](QWidget *q) {
+            question = q->windowTitle();
+            QTest::mouseClick(button(q, "PmButtYes"), Qt::LeftButton);
+        });
+        dlg->editorWidget()->namesWidget()->selectLevel(easy);
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(question, QString("Save changes to \"X\"?"));
+    QVERIFY(!itemIds(x).contains("TL/T1"));
+}
+
+void TestLevelEditor::saveClearsTheStar()
+{
+    World w;
+    tLevel *x = w.custom("X");
+    tLevel *easy = w.levels()->findLevel("0");
+    int questions = 0;
+    w.edit(x, [&](LevelEditorDialog *dlg) {
+        toggle(dlg, "T1");
+        QCOMPARE(nameLabel(dlg), QString("X *"));
+        click(dlg, "SaveButt");
+        QCOMPARE(nameLabel(dlg), QString("X"));
+        QVERIFY(!dlg->editorWidget()->isModified());
+        // A second change marks it again.
+        toggle(dlg, "T2");
+        QCOMPARE(nameLabel(dlg), QString("X *"));
+        click(dlg, "SaveButt");
+        QCOMPARE(nameLabel(dlg), QString("X"));
+        // No question: the level is saved.
+        QVERIFY(!dlg->editorWidget()->isModified());
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&questions] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->objectName() == QLatin1String("PromptUserDlg")) {
+                ++questions;
+                static_cast<QDialog *>(w)->reject();
+            }
+        });
+        watch.start(20);
+        dlg->editorWidget()->namesWidget()->selectLevel(easy);
+        QTest::qWait(100);
+        QCOMPARE(dlg->editorWidget()->currentLevel(), easy);
+        click(dlg, "ButtOk");
+    });
+    QCOMPARE(questions, 0);
+}
+
+void TestLevelEditor::levelNameIsPlainText()
+{
+    World w;
+    tLevel *bold = w.custom("<b>Bold</b>");
+    w.edit(bold, [&](LevelEditorDialog *dlg) {
+        auto *label = dlg->findChild<QLabel *>("LevelNameLab");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QString("<b>Bold</b>"));
+        toggle(dlg, "T1");
+        QCOMPARE(label->text(), QString("<b>Bold</b> *"));
+        click(dlg, "ButtCncel");
+    });
+}
+
+void TestLevelEditor::refusedStoredNameIsNamed()
+{
+    World w;
+    QStringList warnings;
+    w.edit(w.levels()->findLevel("0"), [&](LevelEditorDialog *dlg) {
+        testsupport::onNextModal([&](QWidget *active) {
+            auto *combo = active->findChild<QComboBox *>("CBox");
+            QVERIFY(combo);
+            QWidget *q = combo->window(); // the name question
+            for (const QString &name : {QStringLiteral("1"), QStringLiteral("Easy")}) {
+                combo->lineEdit()->clear();
+                QTest::keyClicks(combo->lineEdit(), name);
+                testsupport::onNextModal([&](QWidget *box) {
+                    if (auto *mb = qobject_cast<QMessageBox *>(box))
+                        warnings << mb->text();
+                    static_cast<QDialog *>(box)->reject();
+                });
+                QTest::mouseClick(button(q, "ButtOk"), Qt::LeftButton);
+            }
+            QTest::mouseClick(button(q, "ButtCancel"), Qt::LeftButton);
+        });
+        click(dlg, "NewButt");
+        click(dlg, "ButtCncel");
+    });
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY2(warnings[0].contains("\"1\""), qPrintable(warnings[0]));
+    QVERIFY(warnings[0].startsWith("\"Easy\",\"Middle\""));
+    // A display name is in the list already and is not named twice.
+    QCOMPARE(warnings[1].count("\"Easy\""), 1);
+}
+
+void TestLevelEditor::opensShowingItsColumns()
+{
+    World w;
+    bool checked = false;
+    w.edit(w.levels()->findLevel("0"), [&](LevelEditorDialog *dlg) {
+        QTRY_VERIFY(dlg->isVisible());
+        LevelEditorLv *lv = dlg->editorWidget()->tree();
+        lv->expandAll();
+        QCoreApplication::processEvents();
+        int columns = 0;
+        for (int c = 0; c < lv->columnCount(); ++c) {
+            // Each column as wide as its shown contents: no name is cut.
+            QVERIFY2(lv->columnWidth(c) >= static_cast<QAbstractItemView *>(lv)->sizeHintForColumn(c), qPrintable(QString::number(c)));
+            QVERIFY(lv->columnWidth(c) >= lv->header()->sectionSizeHint(c));
+            columns += lv->columnWidth(c);
+        }
+        // And the tree shows all of them side by side.
+        QVERIFY2(lv->viewport()->width() >= columns,
+                 qPrintable(QStringLiteral("%1 < %2").arg(lv->viewport()->width()).arg(columns)));
+        const QSize screen = dlg->screen()->availableGeometry().size();
+        QVERIFY(dlg->width() >= qMin(900, screen.width() * 9 / 10));
+        QVERIFY(dlg->height() >= qMin(600, screen.height() * 9 / 10));
+        checked = true;
+        click(dlg, "ButtCncel");
+    });
+    QVERIFY(checked);
+}
+
 
 QUORVIA_TEST_MAIN(TestLevelEditor)
 #include "tst_leveleditor.moc"

@@ -66,6 +66,15 @@ struct World {
         editor = std::make_unique<LevelEditorWidget>(app.get(), nullptr);
     }
     LevelEditorLv *lv() const { return editor->tree(); }
+    // Shown and active, as the editor is when the user types in it: keys
+    // then reach its tree, not the shortcuts of another window.
+    void showEditor() const
+    {
+        editor->show();
+        editor->activateWindow();
+        QApplication::setActiveWindow(editor.get());
+        (void)QTest::qWaitForWindowActive(editor.get());
+    }
     tLevelManager *levels() const { return app->levelManager(); }
 
     LevelEditorLviMap *mapEntry(const QString &id) const
@@ -121,6 +130,12 @@ private slots:
     void saveIntoLeavesOtherLevelsAlone();
     void newLevelCopiesTheFullestStandardLevel();
     void realDataRoundTrip();
+    void writtenInDataOrder();
+    void checkChangeNeverResorts_data();
+    void checkChangeNeverResorts();
+    void spaceTogglesFromAnyColumn_data();
+    void spaceTogglesFromAnyColumn();
+    void collapsingDeselectsHiddenRows();
 };
 
 void TestLevelEditorTree::freshTreeHoldsEverythingChecked()
@@ -235,7 +250,7 @@ void TestLevelEditorTree::userToggleKeepsOneCheckedSibling()
     LevelEditorLviMapItem *t2 = w.itemEntry("TL", "TOWN", "T2");
     LevelEditorLviMapItem *t3 = w.itemEntry("TL", "TOWN", "T3");
     QVERIFY(towns && t1 && t2 && t3);
-    w.editor->show();
+    w.showEditor();
     w.lv()->expandAll();
 
     // The Space key on the current entry toggles its box, as the user does.
@@ -284,7 +299,7 @@ void TestLevelEditorTree::minusOnAWholeFeatureKeepsOne()
     World w(testsupport::fixtureDbPath());
     LevelEditorLviFeature *towns = w.featureEntry("TL", "TOWN");
     QVERIFY(towns);
-    w.editor->show();
+    w.showEditor();
     w.lv()->expandAll();
     for (int i = 0; i < towns->childCount(); ++i)
         towns->child(i)->setSelected(true);
@@ -305,7 +320,7 @@ void TestLevelEditorTree::minusOnAWholeFeatureKeepsOne()
 void TestLevelEditorTree::checkingNeverRefuses()
 {
     World w(testsupport::fixtureDbPath());
-    w.editor->show();
+    w.showEditor();
     w.lv()->expandAll();
     LevelEditorLviFeature *towns = w.featureEntry("TL", "TOWN");
     for (int i = 0; i < towns->childCount() - 1; ++i)
@@ -322,7 +337,7 @@ void TestLevelEditorTree::checkingNeverRefuses()
 void TestLevelEditorTree::closedParentsDropTheirChildrenFromTheSelection()
 {
     World w(testsupport::fixtureDbPath());
-    w.editor->show();
+    w.showEditor();
     LevelEditorLviMap *tl = w.mapEntry("TL");
     QVERIFY(tl && tl->childCount() > 0);
     QPushButton *check = w.editor->findChild<QPushButton *>("CheckButt");
@@ -435,6 +450,151 @@ void TestLevelEditorTree::realDataRoundTrip()
         QCOMPARE(contentsOf(copy), contentsOf(level));
         QVERIFY(!contentsOf(copy).isEmpty());
     }
+}
+
+void TestLevelEditorTree::writtenInDataOrder()
+{
+    // Maps, features and items as the data lists them, whatever their
+    // addresses: the same level is always stored the same way.
+    World w(testsupport::dataDbPath());
+    tLevel *copy = w.levels()->getOrCreateLevel("Copy", tLevel::KindCustom);
+    w.lv()->loadLevel(w.levels()->fullestStdLevel());
+    w.lv()->saveInto(copy);
+    QList<tMap *> maps;
+    for (tLevelMap *levelMap : copy->mapList())
+        maps << levelMap->map();
+    QList<tMap *> dataMaps;
+    for (tMap *map : w.app->mapManager()->maps())
+        if (maps.contains(map))
+            dataMaps << map;
+    QCOMPARE(maps, dataMaps);
+    QVERIFY(maps.size() > 1);
+    for (tLevelMap *levelMap : copy->mapList()) {
+        QList<tMapFeature *> features;
+        for (tLevelMapFeature *levelFeature : levelMap->featureList())
+            features << levelFeature->feature();
+        QList<tMapFeature *> dataFeatures;
+        for (tMapFeature *feature : levelMap->map()->allFeatures())
+            if (features.contains(feature))
+                dataFeatures << feature;
+        QCOMPARE(features, dataFeatures);
+        for (tLevelMapFeature *levelFeature : levelMap->featureList()) {
+            const std::list<tMapItem *> list = levelFeature->itemList();
+            const QList<tMapItem *> items(list.begin(), list.end());
+            QList<tMapItem *> dataItems;
+            for (tMapItem *item : *levelFeature->feature()->capItems())
+                if (items.contains(item))
+                    dataItems << item;
+            QCOMPARE(items, dataItems);
+        }
+    }
+}
+
+void TestLevelEditorTree::checkChangeNeverResorts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::newRow("Map ascending") << 0 << int(Qt::AscendingOrder);
+    QTest::newRow("Map descending") << 0 << int(Qt::DescendingOrder);
+    QTest::newRow("Question descending") << 2 << int(Qt::DescendingOrder);
+}
+
+void TestLevelEditorTree::checkChangeNeverResorts()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    World w(testsupport::dataDbPath());
+    w.showEditor();
+    LevelEditorLv *lv = w.lv();
+    lv->sortByColumn(column, Qt::SortOrder(order));
+    lv->slotHeaderClicked(column);
+    auto rows = [lv] {
+        QStringList out;
+        for (int i = 0; i < lv->topLevelItemCount(); ++i)
+            out << lv->topLevelItem(i)->text(0);
+        return out;
+    };
+    const QStringList before = rows();
+    QVERIFY(before.size() > 2);
+    // The user unchecks the second map and checks it again: the rows stay.
+    QTreeWidgetItem *second = lv->topLevelItem(1);
+    const QString name = second->text(0);
+    lv->setCurrentItem(second);
+    QTest::keyClick(lv, Qt::Key_Space);
+    QCOMPARE(second->checkState(0), Qt::Unchecked);
+    QCoreApplication::processEvents();
+    QCOMPARE(rows(), before);
+    QCOMPARE(lv->topLevelItem(1)->text(0), name);
+    // A click on the same place reaches the same map.
+    QTest::keyClick(lv, Qt::Key_Space);
+    QCOMPARE(second->checkState(0), Qt::Checked);
+    QCOMPARE(rows(), before);
+
+    // Sorting on purpose takes the marks of now: unchecked first.
+    second->setCheckState(0, Qt::Unchecked);
+    lv->sortByColumn(0, Qt::AscendingOrder);
+    lv->slotHeaderClicked(0);
+    QCOMPARE(lv->topLevelItem(0)->text(0), name);
+}
+
+void TestLevelEditorTree::spaceTogglesFromAnyColumn_data()
+{
+    QTest::addColumn<int>("column");
+    for (int c = 0; c < 3; ++c)
+        QTest::addRow("column %d", c) << c;
+}
+
+void TestLevelEditorTree::spaceTogglesFromAnyColumn()
+{
+    QFETCH(int, column);
+    World w(testsupport::fixtureDbPath());
+    w.showEditor();
+    w.lv()->expandAll();
+    for (QTreeWidgetItem *entry : {static_cast<QTreeWidgetItem *>(w.itemEntry("TL", "TOWN", "T1")),
+                                   static_cast<QTreeWidgetItem *>(w.featureEntry("TL", "TOWN")),
+                                   static_cast<QTreeWidgetItem *>(w.mapEntry("TL"))}) {
+        QVERIFY(entry);
+        w.lv()->setCurrentItem(entry, column);
+        QCOMPARE(w.lv()->currentIndex().column(), column);
+        const Qt::CheckState before = entry->checkState(0);
+        const Qt::CheckState flipped = before == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        QTest::keyClick(w.lv(), Qt::Key_Space);
+        QCOMPARE(entry->checkState(0), flipped);
+        QTest::keyClick(w.lv(), Qt::Key_Space);
+        QCOMPARE(entry->checkState(0), before);
+    }
+    QVERIFY(w.editor->isModified());
+}
+
+void TestLevelEditorTree::collapsingDeselectsHiddenRows()
+{
+    World w(testsupport::fixtureDbPath());
+    w.showEditor();
+    LevelEditorLviMap *tl = w.mapEntry("TL");
+    LevelEditorLviFeature *towns = w.featureEntry("TL", "TOWN");
+    QVERIFY(tl && towns);
+    w.lv()->expandAll();
+    // Items of an open feature under a map that is then closed.
+    for (int i = 0; i < towns->childCount(); ++i)
+        towns->child(i)->setSelected(true);
+    QCOMPARE(w.lv()->selectedItems().size(), towns->childCount());
+    tl->setExpanded(false);
+    QVERIFY(towns->isExpanded());
+    QVERIFY(w.lv()->selectedItems().isEmpty());
+
+    // The Collapse button as well; Uncheck then changes nothing hidden.
+    tl->setExpanded(true);
+    towns->setSelected(true);
+    for (int i = 0; i < towns->childCount(); ++i)
+        towns->child(i)->setSelected(true);
+    w.editor->findChild<QPushButton *>("CollapseButt")->click();
+    QVERIFY(w.lv()->selectedItems().size() <= 1);
+    tl->setSelected(true);
+    testsupport::ModalDismisser dismisser;
+    w.editor->findChild<QPushButton *>("UnCheckButt")->click();
+    for (int i = 0; i < towns->childCount(); ++i)
+        QCOMPARE(towns->child(i)->checkState(0), Qt::Checked);
+    QCOMPARE(towns->checkState(0), Qt::Checked);
 }
 
 QUORVIA_TEST_MAIN(TestLevelEditorTree)

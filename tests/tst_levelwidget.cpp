@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -127,6 +128,10 @@ private slots:
     void sameDisplayNameUsesFirstLevel();
     void editLevelsSelectsReturnedLevel();
     void languageChange();
+    void choicesSurviveLanguageChange_data();
+    void choicesSurviveLanguageChange();
+    void fallbackIsTheFirstEntry();
+    void playableFollowsChoices();
 };
 
 void LevelWidgetTest::firstFillChoosesFirstOfEach()
@@ -208,8 +213,8 @@ void LevelWidgetTest::regionRefillsFeatures()
     choose(widget.regionCombo(), "Isles");
     QCOMPARE(widget.currentLevelMap()->idString(), QString("ISL"));
     QCOMPARE(entries(widget.featureCombo()), QStringList({"Ports", "Ports (relief)"}));
-    // "Towns" is not offered here, so the last feature is chosen.
-    QCOMPARE(widget.currentFeature()->idString(), QString("REL"));
+    // "Towns" is not offered here, so the first feature is chosen.
+    QCOMPARE(widget.currentFeature()->idString(), QString("POL"));
     QCOMPARE(entries(widget.numberCombo()), numbers(2));
 
     choose(widget.featureCombo(), "Ports");
@@ -220,7 +225,7 @@ void LevelWidgetTest::regionRefillsFeatures()
     // Back to Testland: "Ports" is not offered there either.
     choose(widget.regionCombo(), "Testland");
     QCOMPARE(entries(widget.featureCombo()), featureNames(widget.currentLevelMap()));
-    QCOMPARE(widget.featureCombo()->currentIndex(), widget.featureCombo()->count() - 1);
+    QCOMPARE(widget.featureCombo()->currentIndex(), 0);
 }
 
 void LevelWidgetTest::numberIsKeptByText()
@@ -358,13 +363,15 @@ void LevelWidgetTest::featureWithoutItemsGivesFinishedGame()
     QVERIFY(widget.setLevelManager(w.levels()));
     choose(widget.levelCombo(), "Empty Towns");
     QCOMPARE(widget.currentFeature()->featureName(), QString("Towns"));
-    QCOMPARE(widget.numberCombo()->count(), 0);
-    QCOMPARE(widget.numberOfQuestions(), -1);
+    // Nothing to ask: the number shows 0 and no game can be started.
+    QCOMPARE(entries(widget.numberCombo()), QStringList({"0"}));
+    QCOMPARE(widget.numberOfQuestions(), 0);
+    QVERIFY(!widget.canCreateGame());
 
     tGame *game = widget.createGame(1, nullptr);
     const auto owned = w.keep(game);
     QVERIFY(game);
-    QCOMPARE(game->questionLimit(), -1);
+    QCOMPARE(game->questionLimit(), 0);
     QVERIFY(game->isOver());
     QVERIFY(!game->currentQuestion());
 }
@@ -393,7 +400,10 @@ void LevelWidgetTest::levelWithoutMapsEmptiesTheChain()
     QCOMPARE(widget.featureCombo()->count(), 0);
     QVERIFY(widget.featureCombo()->itemList().empty());
     QVERIFY(!widget.currentFeature());
-    QCOMPARE(entries(widget.numberCombo()), numbersBefore);
+    // No stale number of an earlier feature stays behind.
+    QVERIFY(numbersBefore != QStringList({"0"}));
+    QCOMPARE(entries(widget.numberCombo()), QStringList({"0"}));
+    QVERIFY(!widget.canCreateGame());
     QVERIFY(!widget.createGame(1, nullptr));
 
     // The level that was listed before loses its maps; nothing of it is
@@ -417,9 +427,9 @@ void LevelWidgetTest::noLevels()
     QVERIFY(!widget.createGame(0, nullptr));
 
     // The real levels after an empty manager: the first fill is over, so the
-    // last entry stands for the text that is no longer offered.
+    // first entry stands for the text that is no longer offered.
     QVERIFY(widget.setLevelManager(w.levels()));
-    QCOMPARE(widget.levelCombo()->currentIndex(), widget.levelCombo()->count() - 1);
+    QCOMPARE(widget.levelCombo()->currentIndex(), 0);
     QVERIFY(widget.currentFeature());
 }
 
@@ -500,13 +510,93 @@ void LevelWidgetTest::languageChange()
     widget.languageChange();
     QCOMPARE(widget.findChild<QLabel *>("LabLevel")->text(), QString("Stufe"));
     QCOMPARE(widget.findChild<QCheckBox *>("CbMax")->text(), QString("Maximum nehmen"));
-    // The entries keep their old names until the next fill, which then
-    // cannot find "Easy" and chooses the last entry.
+    // The entries keep their old names until the next fill, which keeps
+    // the level chosen under its new name.
     QCOMPARE(widget.levelCombo()->currentText(), QString("Easy"));
     QVERIFY(widget.setLevelManager(w.levels()));
     QCOMPARE(widget.levelCombo()->itemText(0), QString("Leicht"));
-    QCOMPARE(widget.levelCombo()->currentIndex(), widget.levelCombo()->count() - 1);
+    QCOMPARE(widget.levelCombo()->currentIndex(), 0);
     QCoreApplication::removeTranslator(&german);
+}
+
+void LevelWidgetTest::choicesSurviveLanguageChange_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("feature");
+    QTest::newRow("Middle, Isles, relief") << "1" << "Isles" << "Ports (relief)";
+    QTest::newRow("Easy, Testland, first") << "0" << "Testland" << "";
+}
+
+void LevelWidgetTest::choicesSurviveLanguageChange()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, region);
+    QFETCH(QString, feature);
+    World w;
+    LevelWidget widget(&w.app);
+    QVERIFY(widget.setLevelManager(w.levels()));
+    choose(widget.levelCombo(), w.level(level)->name());
+    choose(widget.regionCombo(), region);
+    if (!feature.isEmpty())
+        choose(widget.featureCombo(), feature);
+    tLevel *chosenLevel = widget.currentLevel();
+    tLevelMap *chosenMap = widget.currentLevelMap();
+    tLevelMapFeature *chosenFeature = widget.currentFeature();
+
+    // Every name in another language: level, map and feature stay chosen.
+    FakeTranslator other;
+    const QStringList texts{"Easy", "Middle", "Hard", "Expert", "Advanced"};
+    for (const QString &t : texts)
+        other.texts.insert("NewGameDialog|" + t, t + " (x)");
+    QCoreApplication::installTranslator(&other);
+    QVERIFY(widget.setLevelManager(w.levels()));
+    QCOMPARE(widget.currentLevel(), chosenLevel);
+    QVERIFY(widget.levelCombo()->currentText().endsWith(" (x)"));
+    QCOMPARE(widget.currentLevelMap(), chosenMap);
+    QCOMPARE(widget.currentFeature(), chosenFeature);
+    QCoreApplication::removeTranslator(&other);
+}
+
+void LevelWidgetTest::fallbackIsTheFirstEntry()
+{
+    // A custom level that lacks the feature chosen before offers its own
+    // first feature, not its last.
+    World w;
+    tLevel *mine = w.levels()->createLevel("Mine", tLevel::KindCustom);
+    for (const char *id : {"POL", "REL"}) {
+        tMapFeature *f = w.feature("ISL", "PORT", id);
+        QVERIFY(f && f->capItems());
+        mine->addMapItems(f, std::list<tMapItem *>(f->capItems()->begin(), f->capItems()->end()));
+    }
+    LevelWidget widget(&w.app);
+    QVERIFY(widget.setLevelManager(w.levels()));
+    choose(widget.levelCombo(), w.level("1")->name());
+    choose(widget.featureCombo(), "Towns");
+    choose(widget.levelCombo(), "Mine");
+    QCOMPARE(widget.regionCombo()->currentIndex(), 0);
+    QCOMPARE(widget.currentLevelMap()->idString(), QString("ISL"));
+    QCOMPARE(widget.featureCombo()->currentIndex(), 0);
+    QCOMPARE(widget.currentFeature()->featureName(), widget.featureCombo()->itemText(0));
+}
+
+void LevelWidgetTest::playableFollowsChoices()
+{
+    World w;
+    tLevel *empty = w.levels()->createLevel("Empty Towns", tLevel::KindCustom);
+    empty->addMapItems(w.feature("TL", "TOWN", "POL"), {});
+    LevelWidget widget(&w.app);
+    QSignalSpy playable(&widget, &LevelWidget::sigPlayableChanged);
+    QVERIFY(widget.setLevelManager(w.levels()));
+    QVERIFY(widget.canCreateGame());
+    QVERIFY(!playable.isEmpty());
+    QCOMPARE(playable.last().at(0).toBool(), true);
+
+    choose(widget.levelCombo(), "Empty Towns");
+    QVERIFY(!widget.canCreateGame());
+    QCOMPARE(playable.last().at(0).toBool(), false);
+    choose(widget.levelCombo(), w.level("0")->name());
+    QCOMPARE(playable.last().at(0).toBool(), true);
 }
 
 QUORVIA_TEST_MAIN(LevelWidgetTest)

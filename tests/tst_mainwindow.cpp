@@ -27,6 +27,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -141,6 +145,11 @@ private slots:
     void shortcutsWithToolBarsHidden();
     void zoomActionsFollowScale();
     void fullScreenAndPanel();
+    void panelIsToolWindowAboveMainWindow();
+    void zoomKeysStepOnce_data();
+    void zoomKeysStepOnce();
+    void hiddenToolBarsComeBack();
+    void normalGeometry();
     void exitQuestion_data();
     void exitQuestion();
     void closingByFrameEndsLoopWithoutQuestion();
@@ -236,7 +245,8 @@ void MainWindowTest::actions_data()
     QTest::newRow("Statistics") << "ActShowStats" << "Statistics" << "P" << "Statistics (<b>P</b>)";
     QTest::newRow("Settings") << "ActSettings" << "Settings" << "O" << "Settings (<b>O</b>)";
     QTest::newRow("Full Screen") << "ActFullScreen" << "Full Screen" << "" << "Full Screen";
-    QTest::newRow("Zoom In") << "ActZoomIn" << "Zoom In" << "+; Shift++; Shift+=" << "Zoom In (<b>+</b>)";
+    // One sequence: one real press of "+" must not match two.
+    QTest::newRow("Zoom In") << "ActZoomIn" << "Zoom In" << "+" << "Zoom In (<b>+</b>)";
     QTest::newRow("Zoom Out") << "ActZoomOut" << "Zoom Out" << "-" << "Zoom Out (<b>-</b>)";
     QTest::newRow("Help") << "ActHelp" << "Help" << "F1" << "Help (<b>F1</b>)";
     QTest::newRow("About") << "ActAbout" << "About" << "" << "About";
@@ -377,6 +387,139 @@ void MainWindowTest::fullScreenAndPanel()
     main.setWindowState(Qt::WindowMaximized);
     QVERIFY(!full->isChecked());
     QVERIFY(main.isMaximized());
+}
+
+void MainWindowTest::panelIsToolWindowAboveMainWindow()
+{
+    MainWidget main(nullptr, nullptr, QStringLiteral("MainWidg"));
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    ScoreWidget *panel = main.scoreWidget();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    // A tool window of the main window: window managers keep it above.
+    QCOMPARE(panel->windowType(), Qt::Tool);
+    QVERIFY(panel->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(panel->windowHandle());
+    QCOMPARE(panel->windowHandle()->transientParent(), main.windowHandle());
+    QCOMPARE(panel->pos(), QPoint(560, 25));
+
+    // Activating the main window raises the panel; it never shows it.
+    panel->hide();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&main, &activate);
+    QVERIFY(!panel->isVisible());
+    // The close box still switches the view and never closes the panel.
+    panel->show();
+    QVERIFY(!panel->close());
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->isMinimal());
+}
+
+void MainWindowTest::zoomKeysStepOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("onMap");
+    QTest::addColumn<int>("steps");
+    for (bool onMap : {false, true}) {
+        const char *where = onMap ? "map view" : "window";
+        QTest::addRow("%s: +", where) << int(Qt::Key_Plus) << int(Qt::NoModifier) << "+" << onMap << 1;
+        QTest::addRow("%s: Shift and +", where) << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+" << onMap << 1;
+        QTest::addRow("%s: Shift and =", where) << int(Qt::Key_Equal) << int(Qt::ShiftModifier) << "+" << onMap << 1;
+        QTest::addRow("%s: keypad +", where) << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "+" << onMap << 1;
+        QTest::addRow("%s: -", where) << int(Qt::Key_Minus) << int(Qt::NoModifier) << "-" << onMap << -1;
+        QTest::addRow("%s: keypad -", where) << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << "-" << onMap
+                                             << -1;
+        QTest::addRow("%s: = alone", where) << int(Qt::Key_Equal) << int(Qt::NoModifier) << "=" << onMap << 0;
+    }
+}
+
+void MainWindowTest::zoomKeysStepOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, onMap);
+    QFETCH(int, steps);
+    MainWidget main(nullptr, nullptr, QStringLiteral("MainWidg"));
+    tMapScale scale(nullptr);
+    main.mapWidget()->setMapScale(&scale);
+    scale.setScale(1.0);
+    main.updateZoomActions();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    if (onMap)
+        main.mapWidget()->setFocus();
+    else
+        main.mapWidget()->clearFocus();
+    const double before = scale.scale();
+
+    // With its text, as a platform delivers the press: the shortcut map
+    // first, then the focus widget and its parents.
+    testsupport::MessageCapture capture;
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &main;
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+    const double expected = steps > 0 ? before * 1.2 : (steps < 0 ? before / 1.2 : before);
+    QVERIFY2(qAbs(scale.scale() - expected) < 1e-9, qPrintable(QString::number(scale.scale())));
+    for (const QString &line : capture.lines())
+        QVERIFY2(!line.contains(QStringLiteral("Ambiguous")), qPrintable(line));
+}
+
+void MainWindowTest::hiddenToolBarsComeBack()
+{
+    MainWidget main(nullptr, nullptr, QStringLiteral("MainWidg"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QList<QToolBar *> bars = main.findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(bars.size(), 3);
+    for (QToolBar *bar : bars)
+        bar->toggleViewAction()->trigger();
+    for (QToolBar *bar : bars)
+        QVERIFY(!bar->isVisible());
+
+    // The map view's context menu offers the tool bars; each entry shows
+    // its bar again.
+    for (QToolBar *bar : bars) {
+        QStringList offered;
+        QTimer::singleShot(50, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                offered << a->text();
+                if (a->text() == bar->windowTitle())
+                    a->trigger();
+            }
+            menu->close();
+        });
+        QWidget *viewport = main.mapWidget()->canvasView()->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(viewport, &event);
+        QCOMPARE(offered, QStringList({"Main", "Options", "Help"}));
+        QVERIFY(bar->isVisible());
+    }
+}
+
+void MainWindowTest::normalGeometry()
+{
+    // Four fifths of the available area, centred.
+    QCOMPARE(MainWidget::normalGeometryFor(QRect(0, 0, 1600, 1000)), QRect(160, 100, 1280, 800));
+    QCOMPARE(MainWidget::normalGeometryFor(QRect(100, 30, 1000, 500)), QRect(200, 80, 800, 400));
+
+    MainWidget main(nullptr, nullptr, QStringLiteral("MainWidg"));
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QRect available = main.screen()->availableGeometry();
+    const QRect normal = MainWidget::normalGeometryFor(available);
+    QCOMPARE(main.normalGeometry().size(), normal.size());
+    main.showNormal();
+    QTRY_COMPARE(main.size(), normal.size());
+    QVERIFY(main.width() > available.width() / 2);
+    QVERIFY(main.height() > available.height() / 2);
 }
 
 void MainWindowTest::exitQuestion_data()

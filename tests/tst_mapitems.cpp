@@ -494,7 +494,10 @@ private slots:
         QVERIFY(!b->text()->isVisible()); // names only when shown
         MapWidgetNumLabel *label = b->numLabel();
         QCOMPARE(label->text()->text(), QString("2"));
-        const QFontMetrics metrics(QApplication::font());
+        // Measured in the bold font the number is drawn in.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
         const int w = metrics.horizontalAdvance("2");
         const int h = metrics.height();
         QCOMPARE(label->text()->pos(), QPointF(150 - w / 2, 50 - h / 2));

@@ -293,6 +293,46 @@ private slots:
         QCOMPARE(shown("S1")->rect()->rect(), QRectF(343, 343, 14, 14));
     }
 
+    // Before any map the canvas shows the view's window colour: no bright
+    // empty square. A map whose picture is missing is drawn on white.
+    void noMapShowsWindowColour_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("before any map") << false << QColor(40, 80, 120);
+        QTest::newRow("missing picture") << true << QColor(255, 255, 255);
+    }
+    void noMapShowsWindowColour()
+    {
+        QFETCH(bool, missing);
+        QFETCH(QColor, colour);
+        if (missing)
+            view->setMapFtr(feature("0", "NOWHERE", "SPOT", "X"));
+        QPalette palette = view->canvasView()->viewport()->palette();
+        palette.setColor(QPalette::Window, QColor(40, 80, 120));
+        view->canvasView()->viewport()->setPalette(palette);
+        QCoreApplication::processEvents();
+        const QImage shot = view->canvasView()->viewport()->grab().toImage();
+        int other = 0;
+        for (int y = 5; y < 300 && y < shot.height(); y += 25)
+            for (int x = 5; x < 300 && x < shot.width(); x += 25)
+                if (!view->canvasView()->itemAt(x, y) && QColor(shot.pixel(x, y)) != colour)
+                    ++other;
+        QCOMPARE(other, 0);
+    }
+
+    // The right button opens the context menu; it never answers.
+    void rightButtonDoesNotAnswer()
+    {
+        tGameSm *game = startGame(towns(), 2);
+        MapWidgetItem *item = shown(control->currentQuestion());
+        QTest::mousePress(view->canvasView()->viewport(), Qt::RightButton, Qt::NoModifier, viewportPos(item));
+        QTest::mouseRelease(view->canvasView()->viewport(), Qt::RightButton, Qt::NoModifier, viewportPos(item));
+        QCOMPARE(game->answeredCount(), 0);
+        QVERIFY(played.isEmpty());
+        QCOMPARE(item->state(), int(MapWidgetItem::StateInitial));
+    }
+
     void nullFeature()
     {
         view->setMapFtr(towns());

@@ -11,6 +11,8 @@
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
 #include "model/Player.h"
 #include "testsupport.h"
 
@@ -138,6 +140,7 @@ private slots:
     void playerLimit();
     void oldDefaultNameIsTaken();
     void languageChange();
+    void okOnlyWithQuestions();
 };
 
 void NewGameDialogTest::construction()
@@ -220,6 +223,50 @@ void NewGameDialogTest::cancelGivesNothing()
         QVERIFY(p->games().empty());
     if (w.app.gameControl())
         QCOMPARE(w.app.gameControl()->games().size(), gamesBefore);
+}
+
+void NewGameDialogTest::okOnlyWithQuestions()
+{
+    // A level whose feature holds no items: 0 questions and Ok disabled,
+    // enabled again for a level that has some.
+    World w;
+    REQUIRE_MANAGERS(w);
+    tLevel *empty = w.app.levelManager()->createLevel("Empty Towns", tLevel::KindCustom);
+    tMap *testland = w.app.mapManager() ? w.app.mapManager()->findMapWithId("TL") : nullptr;
+    tMapFeature *towns = testland ? testland->findFeatureWithIds("TOWN", "POL") : nullptr;
+    QVERIFY(towns);
+    empty->addMapItems(towns, {});
+    PickMapDialog dialog(&w.app, nullptr, "MapDlg");
+    bool okBefore = false, okEmpty = true, okAfter = false;
+    QString numberEmpty;
+    onNextModal([&](QWidget *d) {
+        auto *ok = d->findChild<QPushButton *>("ButtOk");
+        auto *level = d->findChild<QComboBox *>("CbLevel");
+        okBefore = ok->isEnabled();
+        level->setCurrentIndex(level->findText("Empty Towns"));
+        emit level->textActivated(level->currentText());
+        okEmpty = ok->isEnabled();
+        numberEmpty = d->findChild<QComboBox *>("CbNumQ")->currentText();
+        level->setCurrentIndex(0);
+        emit level->textActivated(level->currentText());
+        okAfter = ok->isEnabled();
+        click(d, "ButtCancel");
+    });
+    QVERIFY(!dialog.run());
+    QVERIFY(okBefore);
+    QVERIFY(!okEmpty);
+    QCOMPARE(numberEmpty, QString("0"));
+    QVERIFY(okAfter);
+
+    // Opened again on the empty level: Ok is disabled from the start.
+    dialog.levelChooser()->selectLevel(empty);
+    bool okAtStart = true;
+    onNextModal([&](QWidget *d) {
+        okAtStart = d->findChild<QPushButton *>("ButtOk")->isEnabled();
+        click(d, "ButtCancel");
+    });
+    QVERIFY(!dialog.run());
+    QVERIFY(!okAtStart);
 }
 
 void NewGameDialogTest::withoutApplicationNothingOpens()

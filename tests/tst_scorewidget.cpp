@@ -4,7 +4,13 @@
 #include "tests/testsupport.h"
 
 #include "app/GameControl.h"
+#include "app/MainWidget.h"
 #include "app/ScoreWidget.h"
+#include "app/application.h"
+#include "model/Level.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
+#include "services/IconManager.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXsDb.h"
 
@@ -61,6 +67,12 @@ private slots:
     void texturedBackgrounds_data();
     void texturedBackgrounds();
     void textsFollowLanguage();
+    void keepsItsSize_data();
+    void keepsItsSize();
+    void cleanupTestCase() { app.reset(); }
+
+private:
+    std::unique_ptr<tApplication> app;
 };
 
 void ScoreWidgetTest::framesAndLabels()
@@ -291,6 +303,87 @@ void ScoreWidgetTest::textsFollowLanguage()
     w.updateTexts();
     QCOMPARE(text(topLabel(w, RowPlayer, 0)), QString("Player"));
     QCOMPARE(w.windowTitle(), QString("Game in Progress"));
+}
+
+void ScoreWidgetTest::keepsItsSize_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *name : {"English", "Deutsch", "Français", "Español", "Português", "Gaeilge"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void ScoreWidgetTest::keepsItsSize()
+{
+    QFETCH(QString, language);
+    // The program's own panel, with its icons and languages.
+    if (!app) {
+        const QString userDb = testsupport::freshHome() + QStringLiteral("/Zevuze.sq");
+        testsupport::seedSettings(userDb);
+        app = testsupport::startApplication(testsupport::dataDbPath(), userDb);
+    }
+    QVERIFY(app->mainWidget() && app->languageManager() && app->iconManager());
+    app->languageManager()->setLanguageByName(language);
+    if (app->languageManager()->currentName() != language)
+        QSKIP("language not offered");
+    ScoreWidget *w = app->mainWidget()->scoreWidget();
+    if (!w) {
+        app->mainWidget()->polish();
+        w = app->mainWidget()->scoreWidget();
+    }
+    QVERIFY(w);
+    w->setMinimal(false);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    tGameStatus status;
+    status.player = QStringLiteral("Anonymous");
+    status.state = 0;
+    w->setGameState(&status, nullptr);
+    auto settle = [w] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            w->layout()->activate();
+        }
+    };
+    settle();
+    const QSize start = w->size();
+    // The longest names of the data in this language.
+    QString longestMap, longestFeature;
+    for (tMap *map : app->mapManager()->maps()) {
+        if (map->displayName().size() > longestMap.size())
+            longestMap = map->displayName();
+        for (tMapFeature *feature : map->allFeatures())
+            if (feature->displayName().size() > longestFeature.size())
+                longestFeature = feature->displayName();
+    }
+
+    // Long names, the first answer icon, the end of the game after study.
+    const QStringList questions{QStringLiteral("Democratic Republic of the Congo"),
+                                QStringLiteral("Saint Vincent and the Grenadines"), QStringLiteral("Chad")};
+    for (int state : {0, 1, 2}) {
+        for (const QString &question : questions) {
+            status.state = state;
+            status.question = question;
+            status.map = longestMap;
+            status.feature = longestFeature;
+            status.level = tLevel::stdLevelName(4);
+            status.score = QStringLiteral(" 120/120 (100) ");
+            status.answerIcon = &app->iconManager()->pixmap(state == 1 ? 1 : 0);
+            w->setGameState(&status, nullptr);
+            settle();
+            QCOMPARE(w->size(), start);
+        }
+        // The caption fits beside the window manager's buttons.
+        QFont titleFont = w->font();
+        titleFont.setBold(true);
+        const int caption = QFontMetrics(titleFont).horizontalAdvance(w->windowTitle());
+        QVERIFY2(caption + 60 <= w->width(), qPrintable(w->windowTitle()));
+    }
+    // A long question wraps inside the panel.
+    QLabel *question = bottomLabel(*w, 1);
+    QVERIFY(question->wordWrap());
+    QVERIFY2(question->geometry().right() <= question->parentWidget()->width(), qPrintable(QStringLiteral("%1 %2 %3").arg(question->geometry().right()).arg(question->parentWidget()->width()).arg(w->width())));
+    app->languageManager()->setLanguageByName(QStringLiteral("English"));
 }
 
 QUORVIA_TEST_MAIN(ScoreWidgetTest)

@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -34,12 +36,14 @@ public:
     QList<bool> printModeAtSheet;    // whether the map view was in print mode
     QList<int> namesShownAtSheet;    // items with their name shown
     QList<int> numbersShownAtSheet;  // items with their number box shown
+    QStringList files;               // the file each sheet proposes
     int asked = 0;
     MapWidget *view = nullptr;
 
     QPaintDevice *beginSheet(QWidget *, const QSize &) override
     {
         const int number = asked++;
+        files << sheetFile();
         if (view) {
             int names = 0, numbers = 0;
             bool printMode = true;
@@ -415,6 +419,116 @@ private slots:
 
     // A game in progress gets its map back as it was: the feature, the
     // answered colours and the names.
+    // Each sheet proposes its own file, in the documents folder.
+    void sheetsProposeTheirOwnFiles()
+    {
+        tLevelMapFeature *f = feature("0", 0);
+        runJob(f, [](QWidget *dialog) { press(dialog, "ButtPrint"); });
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString stem = f->mapName() + "-" + f->featureName();
+        QCOMPARE(printer.files, QStringList({QDir(folder).filePath(stem + "-questions.pdf"),
+                                             QDir(folder).filePath(stem + "-solutions.pdf")}));
+    }
+
+    void sheetFileName_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("featureName");
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("questions") << "Europe" << "Rivers" << false << "/d/Europe-Rivers-questions.pdf";
+        QTest::newRow("solutions") << "Europe" << "Rivers" << true << "/d/Europe-Rivers-solutions.pdf";
+        QTest::newRow("blanks kept") << "North America" << "Major cities (outline)" << true
+                                     << "/d/North America-Major cities (outline)-solutions.pdf";
+        QTest::newRow("separators replaced") << "A/B" << "C:D*?" << false << "/d/A_B-C_D__-questions.pdf";
+    }
+    void sheetFileName()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, featureName);
+        QFETCH(bool, solutions);
+        QFETCH(QString, file);
+        QCOMPARE(tWorkSheetPrinter::sheetFileName(map, featureName, solutions, "/d"), file);
+        QCOMPARE(tWorkSheetPrinter::sheetFileName(nullptr, solutions, "/d"), QString());
+    }
+
+    // After the worksheets the red square of the last wrong answer flashes
+    // again and fades at the next press, as before.
+    void redSquareFlashesAfterWorksheets_data()
+    {
+        QTest::addColumn<int>("printed");
+        QTest::addColumn<bool>("flashing");
+        QTest::newRow("another feature") << 1 << true;
+        QTest::newRow("the game's feature") << 0 << true;
+        QTest::newRow("another feature, flashing off") << 1 << false;
+    }
+    void redSquareFlashesAfterWorksheets()
+    {
+        QFETCH(int, printed);
+        QFETCH(bool, flashing);
+        tLevelMapFeature *gameFeature = feature("0", 0);
+        tGameControl *control = app->gameControl();
+        auto *game = new tGameSm(control, nullptr, gameFeature, 5);
+        view->setMapFtr(gameFeature);
+        control->startGame(game);
+        view->slotUseButtAnimation(flashing);
+        tMapItem *expected = view->expectedItem();
+        QVERIFY(expected);
+        MapWidgetItem *wrong = nullptr;
+        for (MapWidgetItem *item : view->items())
+            if (item->inLevel() && item->mapItem() != expected)
+                wrong = item;
+        QVERIFY(wrong);
+        view->slotButtActivated(wrong);
+        QVERIFY(view->flashItem());
+        QCOMPARE(view->flashItem()->mapItem(), expected);
+
+        runJob(feature("0", printed), [](QWidget *dialog) { press(dialog, "ButtPrint"); });
+        QCOMPARE(view->mapFtr(), gameFeature);
+        MapWidgetItem *red = view->flashItem();
+        QVERIFY(red);
+        QCOMPARE(red->mapItem(), expected);
+        QCOMPARE(red->state(), int(MapWidgetItem::StateWrong));
+        QCOMPARE(red->isFlashing(), flashing);
+
+        // The next press fades it (a game-over dialog is closed).
+        tMapItem *next = view->expectedItem();
+        QVERIFY(next);
+        {
+            testsupport::ModalDismisser dismisser;
+            view->slotButtActivated(view->findItem(next));
+        }
+        QCOMPARE(view->findItem(expected)->state(), int(MapWidgetItem::StateFaded));
+        QVERIFY(!view->findItem(expected)->isFlashing());
+        view->slotUseButtAnimation(true);
+    }
+
+    // The number in its box keeps a margin on both sides, also bold and
+    // with two digits.
+    void numbersFitTheirBoxes()
+    {
+        tLevelMapFeature *f = feature("0", 0);
+        view->setMapFtr(f);
+        view->setPrintMode(true);
+        int checked = 0;
+        for (MapWidgetItem *item : view->items()) {
+            MapWidgetNumLabel *label = item->numLabel();
+            if (!label || !label->box())
+                continue;
+            for (const QString &number : {QStringLiteral("8"), QStringLiteral("88"), QStringLiteral("188")}) {
+                label->text()->setText(number);
+                label->setLevelStyle(item->inLevel());
+                const QRectF box = label->box()->rect();
+                const QRectF text = label->text()->mapRectToScene(label->text()->boundingRect());
+                QVERIFY2(box.left() + 1 <= text.left() && text.right() + 1 <= box.right(),
+                         qPrintable(number));
+                ++checked;
+            }
+        }
+        view->setPrintMode(false);
+        QVERIFY(checked > 0);
+    }
+
     void gameInProgressKeepsItsMap()
     {
         tLevelMapFeature *gameFeature = feature("0", 0);

@@ -97,7 +97,7 @@
         <location filename="../../help/HelpWindow.cpp" line="224"/>
         <source>&amp;Go</source>
         <comment>Menu</comment>
-        <translation>&amp;Aller</translation>
+        <translation>A&amp;ller</translation>
     </message>
     <message>
         <location filename="../../help/HelpWindow.cpp" line="225"/>

@@ -1,0 +1,14 @@
+# The game on a virtual desktop with a window manager (Xvfb, openbox,
+# metacity): what only a window manager shows. Skipped where the X tools
+# are not installed.
+add_executable(desk_game ${CMAKE_CURRENT_SOURCE_DIR}/desk/desk_game.cpp)
+target_link_libraries(desk_game PRIVATE quorvia_testsupport)
+add_dependencies(desk_game datadb fixturedb)
+foreach(wm openbox metacity)
+  add_test(NAME desktop_${wm}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desk/run-on-desk.sh ${wm} $<TARGET_FILE:desk_game>)
+  set_tests_properties(desktop_${wm} PROPERTIES
+    TIMEOUT 120
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QUORVIA_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endforeach()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs a program on a virtual X desktop with a real window manager:
+#   run-on-desk.sh WM PROGRAM [ARGS...]
+# Starts Xvfb on a free display and the window manager (openbox, metacity),
+# runs PROGRAM there with QT_QPA_PLATFORM=xcb, then stops both. Exits 77
+# (skipped) when Xvfb, the window manager or the X tools are missing.
+set -u
+wm=$1
+shift
+for tool in Xvfb xdotool xprop "$wm"; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+display=""
+for n in $(seq 120 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=$n
+    break
+  fi
+done
+[ -n "$display" ] || { echo "skipped: no free X display"; exit 77; }
+
+Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+wpid=""
+cleanup() {
+  [ -n "$wpid" ] && kill "$wpid" 2>/dev/null
+  kill "$xpid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+for _ in $(seq 200); do
+  [ -e "/tmp/.X11-unix/X$display" ] && xprop -root >/dev/null 2>&1 && break
+  sleep 0.05
+done
+xprop -root >/dev/null 2>&1 || { echo "skipped: Xvfb did not start"; exit 77; }
+
+case $wm in
+  metacity) metacity --replace >/dev/null 2>&1 & ;;
+  *) "$wm" >/dev/null 2>&1 & ;;
+esac
+wpid=$!
+# The window manager is up once it names itself on the root window and
+# answers for it.
+up=""
+for _ in $(seq 200); do
+  if command -v wmctrl >/dev/null 2>&1; then
+    wmctrl -m >/dev/null 2>&1 && up=1
+  else
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && up=1
+  fi
+  [ -n "$up" ] && break
+  sleep 0.05
+done
+[ -n "$up" ] || { echo "skipped: $wm did not start"; exit 77; }
+sleep 0.5
+"$@"
+rc=$?
+kill -0 "$wpid" 2>/dev/null || echo "note: $wm was no longer running at the end"
+exit $rc
