@@ -8,6 +8,7 @@
 #include "app/SettingsFile.h"
 #include "app/application.h"
 #include "look/StyleManager.h"
+#include "model/DocumentHead.h"
 #include "model/Player.h"
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDomDocument>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -180,6 +182,7 @@ private slots:
     void playersElement_data();
     void playersElement();
     void playersAreLimited();
+    void oversizedTextIsKeptAsideAndTold();
     void elementOrderDoesNotMatter();
     void langReadLateOnlyWithoutEarlyStep();
     void missingOwnersAreSkipped();
@@ -611,6 +614,40 @@ void SettingsFileTest::playersAreLimited()
     QCOMPARE(run.playerNames().size(), tSettingsFile::MaxPlayers - 1);
     QCOMPARE(run.playerNames().last(), QString("P498"));
     QCOMPARE(run.players->currentPlayerName(), QString("P0"));
+}
+
+void SettingsFileTest::oversizedTextIsKeptAsideAndTold()
+{
+    // Far more than any user's settings: not parsed, treated as unreadable
+    // (the chooser opens), kept as "Settings.xml_bak", and the user told.
+    QString body = changedBody;
+    const QString player = "<Player Name=\"Someone with a long name\"/>";
+    body += "<Players>" + player.repeated(maxSettingsTextLength / player.size() + 1) + "</Players>";
+    const QString huge = document(body);
+    Run run;
+    run.store(huge);
+    const auto choosers = escapeNextChooser();
+    tSettingsFile settings = run.settings();
+    testsupport::MessageCapture capture;
+    settings.loadLanguage();
+    QCOMPARE(*choosers, 1);
+    QString told;
+    testsupport::onNextModal([&told](QWidget *w) {
+        for (QLabel *l : w->findChildren<QLabel *>())
+            told += l->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    settings.load();
+    QVERIFY(told.contains("Settings.xml_bak"));
+    QCOMPARE(settings.keptDocuments(), QStringList{"Settings.xml"});
+    QVERIFY(run.playerNames().isEmpty());
+    QCOMPARE(run.styles->currentStyleKey(), run.styles->defaultStyleKey());
+    QCOMPARE(capture.lines().filter("too large").size(), 1);
+
+    settings.save();
+    QCOMPARE(run.backup(), huge);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(run.stored()));
 }
 
 void SettingsFileTest::elementOrderDoesNotMatter()
