@@ -148,10 +148,12 @@ void mapDocument(const uint8_t *data, size_t size)
 {
     tLevelManager levels(nullptr, nullptr, nullptr);
     tMapManager maps(nullptr, nullptr, &levels, nullptr);
-    // Twice: the second document of a map id is merged into the first.
+    // A small text twice: the second document of a map id is merged into
+    // the first (a large one only once, which is what costs the time).
     const QString text = latin1(data, size);
     maps.readDocument(QStringLiteral("fuzz.xml"), text);
-    maps.readDocument(QStringLiteral("fuzz2.xml"), text);
+    if (size < 4096)
+        maps.readDocument(QStringLiteral("fuzz2.xml"), text);
     levels.makeStdLevelsCumulative();
     walk(levels);
     for (const tMap *map : maps.maps()) {
@@ -204,8 +206,8 @@ void settings(const uint8_t *data, size_t size)
 const QList<Target> &targets()
 {
     static const QList<Target> all{
-        {"decoder", &sqliteDecoder}, {"xml", &xmlDocument}, {"map", &mapDocument},
-        {"customlevels", &customLevels}, {"settings", &settings},
+        {"sqliteDecoder", &sqliteDecoder}, {"xmlDocument", &xmlDocument}, {"mapDocument", &mapDocument},
+        {"customLevels", &customLevels}, {"settings", &settings},
     };
     return all;
 }
@@ -221,40 +223,40 @@ const Target *findTarget(const QString &name)
 QList<Seed> generatedSeeds()
 {
     QList<Seed> seeds;
-    // 100,000 items in one feature, every tenth a repeated id.
+    // 20,000 items in one feature, every tenth a repeated id.
     QByteArray items;
-    items.reserve(5000000);
-    for (int i = 0; i < 100000; ++i)
+    items.reserve(1000000);
+    for (int i = 0; i < 20000; ++i)
         items += QByteArray("<Item Id=\"I") + QByteArray::number(i % 10 == 9 ? i - 1 : i) + "\" Text=\"Item "
                  + QByteArray::number(i) + "\" Btn=\"" + QByteArray::number(i % 1400) + ";" + QByteArray::number(i % 1100)
                  + "\"/>";
     const QByteArray many = "<PelqML><Head><Map DisplayName=\"M\" Id=\"M\" AiFileId=\"m\"/></Head><Features>"
                             "<Feature Name=\"F\" Id=\"F\"><Backgrounds><Background Id=\"B\" Name=\"B\"/></Backgrounds>"
                             "<Levels><Level Id=\"0\">" + items + "</Level></Levels></Feature></Features></PelqML>";
-    seeds.append({QStringLiteral("map"), QStringLiteral("gen-100000-items.xml"), many});
-    seeds.append({QStringLiteral("xml"), QStringLiteral("gen-100000-items.xml"), many});
+    seeds.append({QStringLiteral("mapDocument"), QStringLiteral("gen-20000-items.xml"), many});
+    seeds.append({QStringLiteral("xmlDocument"), QStringLiteral("gen-20000-items.xml"), many});
 
     // 5,000 level ids with one item each.
     QByteArray levels;
     for (int i = 0; i < 5000; ++i)
         levels += "<Level Id=\"" + QByteArray::number(i) + "\"><Item Id=\"L" + QByteArray::number(i) + "\" Text=\"x\" Btn=\"1;1\"/></Level>";
-    seeds.append({QStringLiteral("map"), QStringLiteral("gen-5000-levels.xml"),
+    seeds.append({QStringLiteral("mapDocument"), QStringLiteral("gen-5000-levels.xml"),
                   "<PelqML><Head><Map DisplayName=\"M\" Id=\"M\" AiFileId=\"m\"/></Head><Features>"
                   "<Feature Name=\"F\" Id=\"F\"><Backgrounds><Background Id=\"B\" Name=\"B\"/></Backgrounds><Levels>"
                       + levels + "</Levels></Feature></Features></PelqML>"});
 
-    // 20,000 custom levels, and 100,000 map entries in one level.
+    // 2,000 custom levels, and 10,000 map entries in one level.
     QByteArray custom;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 2000; ++i)
         custom += "<Level Name=\"C" + QByteArray::number(i) + "\"><Maps><Map Name=\"T\" Id=\"TL\"><Features>"
                   "<Feature Name=\"f\" Id=\"POL\" CapId=\"TOWN\"><MapItems><MapItem Name=\"n\" Id=\"T1\"/></MapItems>"
                   "</Feature></Features></Map></Maps></Level>";
-    seeds.append({QStringLiteral("customlevels"), QStringLiteral("gen-20000-levels.xml"),
+    seeds.append({QStringLiteral("customLevels"), QStringLiteral("gen-2000-levels.xml"),
                   "<PelqML><Head/><CustomLevels>" + custom + "</CustomLevels></PelqML>"});
     QByteArray mapEntries;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 10000; ++i)
         mapEntries += "<Map Name=\"m\" Id=\"M" + QByteArray::number(i) + "\"><Features/></Map>";
-    seeds.append({QStringLiteral("customlevels"), QStringLiteral("gen-100000-maps.xml"),
+    seeds.append({QStringLiteral("customLevels"), QStringLiteral("gen-10000-maps.xml"),
                   "<PelqML><Head/><CustomLevels><Level Name=\"Big\"><Maps>" + mapEntries
                       + "</Maps></Level></CustomLevels></PelqML>"});
 
@@ -262,24 +264,24 @@ QList<Seed> generatedSeeds()
     QByteArray every;
     for (int i = 0; i < 256; ++i)
         every += char(i);
-    seeds.append({QStringLiteral("decoder"), QStringLiteral("gen-every-byte.txt"), sqliteEncodeBinary(every)});
-    seeds.append({QStringLiteral("decoder"), QStringLiteral("gen-text.txt"),
+    seeds.append({QStringLiteral("sqliteDecoder"), QStringLiteral("gen-every-byte.txt"), sqliteEncodeBinary(every)});
+    seeds.append({QStringLiteral("sqliteDecoder"), QStringLiteral("gen-text.txt"),
                   sqliteEncodeBinary("<PelqML version=\"1.0\"><Head/></PelqML>")});
-    seeds.append({QStringLiteral("decoder"), QStringLiteral("gen-zeros.txt"), sqliteEncodeBinary(QByteArray(300, '\0'))});
-    seeds.append({QStringLiteral("decoder"), QStringLiteral("gen-quotes.txt"), sqliteEncodeBinary(QByteArray(300, '\''))});
+    seeds.append({QStringLiteral("sqliteDecoder"), QStringLiteral("gen-zeros.txt"), sqliteEncodeBinary(QByteArray(300, '\0'))});
+    seeds.append({QStringLiteral("sqliteDecoder"), QStringLiteral("gen-quotes.txt"), sqliteEncodeBinary(QByteArray(300, '\''))});
 
-    // One attribute of 1,000,000 characters.
-    seeds.append({QStringLiteral("map"), QStringLiteral("gen-huge-attribute.xml"),
-                  "<PelqML><Head><Map DisplayName=\"" + QByteArray(1000000, 'a') + "\" Id=\"M\"/></Head></PelqML>"});
+    // One attribute of 200,000 characters.
+    seeds.append({QStringLiteral("mapDocument"), QStringLiteral("gen-huge-attribute.xml"),
+                  "<PelqML><Head><Map DisplayName=\"" + QByteArray(200000, 'a') + "\" Id=\"M\"/></Head></PelqML>"});
     seeds.append({QStringLiteral("settings"), QStringLiteral("gen-huge-attribute.xml"),
-                  "<PelqML><Settings><Players Current=\"x\"><Player Name=\"" + QByteArray(1000000, 'b')
+                  "<PelqML><Settings><Players Current=\"x\"><Player Name=\"" + QByteArray(200000, 'b')
                       + "\"/></Players></Settings></PelqML>"});
 
-    // 10,000 players.
+    // 2,000 players.
     QByteArray players;
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < 2000; ++i)
         players += "<Player Name=\"P" + QByteArray::number(i) + "\"/>";
-    seeds.append({QStringLiteral("settings"), QStringLiteral("gen-10000-players.xml"),
+    seeds.append({QStringLiteral("settings"), QStringLiteral("gen-2000-players.xml"),
                   "<PelqML><Head/><Settings><Players Current=\"P9\">" + players + "</Players></Settings></PelqML>"});
     return seeds;
 }

@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     for (const fuzz::Target &target : fuzz::targets()) {
         const QString name = QString::fromLatin1(target.name);
         QStringList paths = filesIn(root + "/corpus/" + name) + filesIn(root + "/regressions/" + name);
-        if (name == QLatin1String("xml") || name == QLatin1String("map"))
+        if (name == QLatin1String("xmlDocument") || name == QLatin1String("mapDocument"))
             paths += filesIn(sourceDir() + "/data/ReadOnly/Maps", {QStringLiteral("*.xml")})
                      + filesIn(sourceDir() + "/tests/data/ReadOnly/Maps", {QStringLiteral("*.xml"), QStringLiteral("*.XML")});
         for (const QString &path : paths) {
