@@ -363,10 +363,8 @@ tMapItem *tLevelMapFeature::findMapItem(const QString &id) const
 int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
 {
     const qsizetype expected = qsizetype(items_.size() + items.size());
-    if (itemIds_.capacity() < expected) {
+    if (itemIds_.capacity() < expected)
         itemIds_.reserve(expected);
-        heldItems_.reserve(expected);
-    }
     for (tMapItem *item : items) {
         if (!item) {
             debugLine(QStringLiteral("Warning: trying to add NULL MapItem (%1) to tLevelMapFeature::addMapItems() "));
@@ -380,7 +378,6 @@ int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
         }
         items_.push_back(item);
         itemIds_.insert(id, item);
-        heldItems_.insert(item);
     }
     return int(items_.size());
 }
@@ -403,7 +400,7 @@ std::list<tMapItem *> tLevelMapFeature::itemsNotInLevel() const
         return result;
     if (const auto *items = feature_->capItems())
         for (tMapItem *item : *items)
-            if (!heldItems_.contains(item))
+            if (itemIds_.value(item->idString(), nullptr) != item) // compared by identity
                 result.push_back(item);
     return result;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -191,5 +190,4 @@ private:
     tLevelMap *levelMap_;         // not owned
     std::list<tMapItem *> items_; // not owned
     QHash<QString, tMapItem *> itemIds_; // the same items by Id
-    QSet<const tMapItem *> heldItems_;   // and by identity
 };
