@@ -183,6 +183,7 @@ private slots:
     void playersElement();
     void playersAreLimited();
     void oversizedTextIsKeptAsideAndTold();
+    void oversizedCustomLevelsAreToldAtStart();
     void elementOrderDoesNotMatter();
     void langReadLateOnlyWithoutEarlyStep();
     void missingOwnersAreSkipped();
@@ -648,6 +649,28 @@ void SettingsFileTest::oversizedTextIsKeptAsideAndTold()
     QCOMPARE(run.backup(), huge);
     QDomDocument doc;
     QVERIFY(doc.setContent(run.stored()));
+}
+
+void SettingsFileTest::oversizedCustomLevelsAreToldAtStart()
+{
+    // A custom levels text too large to read: the start-up tells the user
+    // once, in a message box naming the copy, before the New Game dialog.
+    const QString userDb = testsupport::freshHome() + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    const QString huge = "<PelqML><CustomLevels/><!--" + QString(maxCustomLevelsTextLength, 'x') + "--></PelqML>";
+    {
+        tFileXsDb fx(nullptr, testsupport::fixtureDbPath(), userDb);
+        fx.saveCustomLevelsText(huge);
+    }
+    testsupport::ModalDismisser dismisser;
+    auto app = std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+    QVERIFY(dismisser.dismissedOneWith("DlgLab"));
+    QCOMPARE(tSettingsFile(app.get()).keptDocuments(), QStringList{"CustomLevels.xml"});
+    app.reset();
+    tFileXsDb fx(nullptr, testsupport::fixtureDbPath(), userDb);
+    QCOMPARE(fx.userStore()->readText(joinPath(tFileXs::readWriteRoot(), "CustomLevels.xml_bak")), huge);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(fx.loadCustomLevelsText()));
 }
 
 void SettingsFileTest::elementOrderDoesNotMatter()
