@@ -95,7 +95,7 @@ double MapWidgetArrow::angleOf(const tMapPoint &from, const tMapPoint &tip)
 {
     if (!from.isSet() || !tip.isSet())
         return 0;
-    return std::atan2(double(tip.y() - from.y()), double(tip.x() - from.x())) * degreesPerRadian - 90;
+    return std::atan2(double(tip.y()) - from.y(), double(tip.x()) - from.x()) * degreesPerRadian - 90;
 }
 
 void MapWidgetArrow::setActive(bool active)
@@ -172,9 +172,10 @@ void MapWidgetNumLabel::placeBox()
     const QFontMetrics metrics(text_->font());
     const int w = metrics.horizontalAdvance(text_->text());
     const int h = metrics.height();
-    const int x = item_->buttX() - w / 2;
-    const int y = item_->buttY() - h / 2;
-    box_->setRect(x - 2, y - 2, w + 7, h + 4);
+    // In floating point: no stored coordinate can overflow here.
+    const qreal x = qreal(item_->buttX()) - w / 2;
+    const qreal y = qreal(item_->buttY()) - h / 2;
+    box_->setRect(x - 2, y - 2, qreal(w) + 7, qreal(h) + 4);
     text_->setPos(x, y);
 }
 
@@ -314,7 +315,7 @@ void MapWidgetItem::createMarker()
     if (!mapItem_->hasMkr())
         return;
     const tMapPoint *at = mapItem_->mkr();
-    marker_ = new QGraphicsRectItem(at->x() - 5, at->y() - 5, 10, 10);
+    marker_ = new QGraphicsRectItem(qreal(at->x()) - 5, qreal(at->y()) - 5, 10, 10);
     marker_->setPen(QPen(QColor(0, 0, 0), 1));
     marker_->setBrush(Qt::NoBrush);
     marker_->setZValue(0);
@@ -504,7 +505,8 @@ QRectF MapWidgetItem::normalRect() const
 {
     const int w = buttWidth();
     const int h = buttHeight();
-    return QRectF(buttX() - w / 2, buttY() - h / 2, w, h);
+    // In floating point: no stored coordinate can overflow here.
+    return QRectF(qreal(buttX()) - w / 2, qreal(buttY()) - h / 2, w, h);
 }
 
 void MapWidgetItem::resetRectSize()

@@ -1,17 +1,21 @@
 #include "app/SettingsFile.h"
 
 #include "app/MapScale.h"
+#include "app/MainWidget.h"
 #include "app/MapWidget.h"
 #include "app/application.h"
 #include "look/StyleManager.h"
 #include "model/DocumentHead.h"
+#include "model/LevelManager.h"
 #include "model/Player.h"
+#include "services/MessageBox.h"
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
 #include "storage/Debug.h"
 #include "storage/FileXsDb.h"
 #include "storage/XmlReader.h"
 
+#include <QApplication>
 #include <cmath>
 
 namespace {
@@ -76,7 +80,7 @@ void tSettingsFile::readLanguageFrom(const QString &text)
     // No document yet is no error: the reader is not asked about an empty
     // text, so a first run logs nothing.
     XmlReader reader;
-    if (!text.isEmpty() && reader.initContentsReader(text)) {
+    if (!text.isEmpty() && !tooLarge(text) && reader.initContentsReader(text)) {
         readLang(reader);
     } else {
         noteDamaged(text);
@@ -92,6 +96,46 @@ void tSettingsFile::load()
     if (!fx)
         return;
     fromXml(fx->loadSettingsText());
+    reportKeptDocuments();
+}
+
+bool tSettingsFile::tooLarge(const QString &text)
+{
+    if (text.size() <= maxSettingsTextLength)
+        return false;
+    if (!oversized_)
+        debugLine(QStringLiteral("Warning .. the settings text is too large (%1 characters) and is not read; it is kept as %2")
+                      .arg(text.size())
+                      .arg(backupPath()));
+    oversized_ = true;
+    return true;
+}
+
+QStringList tSettingsFile::keptDocuments() const
+{
+    QStringList names;
+    if (oversized_)
+        names << tFileXs::fileName(tFileXs::SettingsFile);
+    tLevelManager *levels = app ? app->levelManager() : nullptr;
+    if (levels && levels->oversizedText())
+        names << tFileXs::fileName(tFileXs::CustomLevelsFile);
+    return names;
+}
+
+void tSettingsFile::reportKeptDocuments()
+{
+    if (reported_)
+        return;
+    reported_ = true;
+    const QStringList names = keptDocuments();
+    if (names.isEmpty() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QWidget *parent = app ? app->mainWidget() : nullptr;
+    for (const QString &name : names) {
+        const int limit = name == tFileXs::fileName(tFileXs::SettingsFile) ? maxSettingsTextLength : maxCustomLevelsTextLength;
+        messageBox(parent, QCoreApplication::translate("tSettingsFile", "Stored document kept", "message box caption"),
+                   oversizedDocumentMessage(name, limit));
+    }
 }
 
 void tSettingsFile::fromXml(const QString &text)
@@ -100,8 +144,8 @@ void tSettingsFile::fromXml(const QString &text)
         return;
     XmlReader reader;
     // A failed parse leaves the part before the damage in the document; none
-    // of it is applied.
-    if (!reader.initContentsReader(text)) {
+    // of it is applied. A text too large to be the user's is not parsed.
+    if (tooLarge(text) || !reader.initContentsReader(text)) {
         noteDamaged(text);
         return;
     }
@@ -204,7 +248,7 @@ void tSettingsFile::readPlayers(XmlReader &reader)
         const QString name = reader.attribute(QStringLiteral("Name"));
         if (!name.isEmpty())
             players->addPlayer(name);
-        reader.goNextSibling();
+        reader.moveNextSibling();
     }
     if (!current.isEmpty())
         players->setCurrentPlayer(current);

@@ -2,6 +2,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 
 class MapWidget;
 class XmlReader;
@@ -62,6 +63,11 @@ public:
 
     static QString backupPath();
 
+    // The user documents kept aside unread at start-up because they were too
+    // large (their file names); told to the user once, at the end of load().
+    QStringList keptDocuments() const;
+    void reportKeptDocuments();
+
 private:
     void readLang(XmlReader &reader);
     void readStyle(XmlReader &reader);
@@ -73,6 +79,8 @@ private:
     void readButtSize(XmlReader &reader);
     // A text that did not parse, remembered for the copy made before saving.
     void noteDamaged(const QString &text);
+    // Whether the text is too large to read; it is then kept like a damaged one.
+    bool tooLarge(const QString &text);
     bool backupDamagedText();
 
     tFileXs *fileXs() const;
@@ -87,4 +95,6 @@ private:
     bool languageRead_ = false;
     tSettingsOwners owners; // not owned
     QString damagedText;
+    bool oversized_ = false;
+    bool reported_ = false;
 };

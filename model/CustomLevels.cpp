@@ -6,11 +6,16 @@
 #include "model/Level.h"
 #include "model/Map.h"
 #include "storage/Debug.h"
+#include "model/MapManager.h"
+#include "storage/DataBase.h"
 #include "storage/FileXs.h"
+#include "storage/FileXsDb.h"
 #include "storage/XmlReader.h"
 
 #include <QDomDocument>
+#include <QDir>
 #include <QDomNode>
+#include <QSet>
 
 QDomElement tLevelManager::createDocumentHead(QDomDocument &doc) const
 {
@@ -26,13 +31,30 @@ QString tLevelManager::customLevelsXml() const
     return latin1SafeXml(doc, 1);
 }
 
+QString tLevelManager::backupPath()
+{
+    return joinPath(tFileXs::readWriteRoot(), tFileXs::fileName(tFileXs::CustomLevelsFile) + QStringLiteral("_bak"));
+}
+
 void tLevelManager::writeCustomLevels()
 {
     tFileXs *fx = fileXs();
-    // A stored document that could not be read is kept as it is, rather
-    // than replaced by what this run knows.
-    if (!fx || readingFailed_)
+    // A stored document that could not be read, or was read without the
+    // maps it refers to, is kept as it is, rather than replaced by what this
+    // run knows.
+    if (!fx || readingFailed_ || keepStoredText_)
         return;
+    // Entries were dropped or the text was too large: the text as read is
+    // kept beside the new one first; without that copy, nothing is replaced.
+    if (!textToKeep_.isEmpty()) {
+        auto *db = dynamic_cast<tFileXsDb *>(fx);
+        if (!db || !db->userStore() || !db->userStore()->putText(QDir::cleanPath(backupPath()), textToKeep_)) {
+            debugLine(QStringLiteral("Warning .. could not keep %1; the stored custom levels stay as they are")
+                          .arg(backupPath()));
+            return;
+        }
+        textToKeep_.clear();
+    }
     fx->saveCustomLevelsText(customLevelsXml());
 }
 
@@ -43,8 +65,25 @@ void tLevelManager::readCustomLevels()
     if (!fx)
         return;
     const QString text = fx->loadCustomLevelsText();
-    if (!text.isEmpty() && !parseCustomLevels(text))
+    tMapManager *maps = mapManager();
+    if (!text.isEmpty() && (!maps || maps->maps().isEmpty())) {
+        // Without maps every entry would be dropped: the levels wait for a
+        // run that has its data.
+        debugLine(QStringLiteral("Warning .. no maps were read: the custom levels are not read and stay stored as they are"));
+        keepStoredText_ = true;
+    } else if (text.size() > maxCustomLevelsTextLength) {
+        debugLine(QStringLiteral("Warning .. the custom levels text is too large (%1 characters) and is not read; it is kept as %2")
+                      .arg(text.size())
+                      .arg(backupPath()));
+        textToKeep_ = text;
+        oversizedText_ = true;
+    } else if (!text.isEmpty() && !parseCustomLevels(text)) {
         readingFailed_ = true;
+    } else if (droppedEntries_) {
+        debugLine(QStringLiteral("Warning .. custom level entries were dropped; the text as read is kept as %1")
+                      .arg(backupPath()));
+        textToKeep_ = text;
+    }
     debugLine(QStringLiteral("....End LevelManager.. readCustomLevels()"));
 }
 
@@ -59,16 +98,30 @@ bool tLevelManager::parseCustomLevels(const QString &text)
     reader.findElement(QStringLiteral("Level"));
     for (int i = 0; i < count; ++i) {
         const QString name = reader.attribute(QStringLiteral("Name"));
+        const QString trimmed = name.trimmed();
         if (name.isEmpty()) {
             debugLine(QStringLiteral("Warning .. missing Name for Custom Level no. %1 ").arg(i));
+            droppedEntries_ = true;
+        } else if (trimmed.isEmpty() || tLevel::isReservedName(trimmed)) {
+            // The names the Level Editor refuses: they would stand beside,
+            // or be taken for, the standard levels.
+            debugLine(QStringLiteral("Warning .. Custom Level no. %1 (%2) has a name the Level Editor refuses and is skipped ")
+                          .arg(i)
+                          .arg(name));
+            droppedEntries_ = true;
+        } else if (!findLevel(name) && customLevelCount() >= MaxCustomLevels) {
+            debugLine(QStringLiteral("Warning .. more than %1 Custom Levels: the rest is not read ").arg(int(MaxCustomLevels)));
+            droppedEntries_ = true;
+            break;
         } else if (tLevel *level = getOrCreateLevel(name, tLevel::KindCustom)) {
             readLevel(reader.current, level);
         } else {
             debugLine(QStringLiteral("Warning .. Custom Level no. %1 (%2) has the name of a system level and is skipped ")
                           .arg(i)
                           .arg(name));
+            droppedEntries_ = true;
         }
-        reader.goNextSibling();
+        reader.moveNextSibling();
     }
     return true;
 }
@@ -79,12 +132,12 @@ void tLevelManager::readLevel(const QDomNode &levelNode, tLevel *level)
     XmlReader reader;
     if (!level || !reader.initNodeReader(&node))
         return;
-    reader.goFirstChild(); // "Maps"
+    reader.moveFirstChild(); // "Maps"
     const int count = reader.childCount();
-    reader.goFirstChild();
+    reader.moveFirstChild();
     for (int i = 0; i < count; ++i) {
         readLevelMap(reader.current, level);
-        reader.goNextSibling();
+        reader.moveNextSibling();
     }
 }
 
@@ -98,17 +151,20 @@ void tLevelManager::readLevelMap(const QDomNode &mapNode, tLevel *level)
     const QString name = reader.attribute(QStringLiteral("Name"));
     if (id.isEmpty()) {
         debugLine(QStringLiteral("Warning .. missing Id for Custom Level Map (%1) ").arg(name));
+        droppedEntries_ = true;
         return;
     }
     tMap *map = findMapWithId(id);
-    if (!map)
+    if (!map) {
+        droppedEntries_ = true;
         return;
-    reader.goFirstChild(); // "Features"
+    }
+    reader.moveFirstChild(); // "Features"
     const int count = reader.childCount();
-    reader.goFirstChild();
+    reader.moveFirstChild();
     for (int i = 0; i < count; ++i) {
         readLevelFeature(reader.current, level, map);
-        reader.goNextSibling();
+        reader.moveNextSibling();
     }
 }
 
@@ -123,16 +179,20 @@ void tLevelManager::readLevelFeature(const QDomNode &featureNode, tLevel *level,
     const QString name = reader.attribute(QStringLiteral("Name"));
     if (capId.isEmpty()) {
         debugLine(QStringLiteral("Warning .. missing CapId for Custom Level Map (%1) ").arg(name));
+        droppedEntries_ = true;
         return;
     }
     if (id.isEmpty()) {
         debugLine(QStringLiteral("Warning .. missing FtrId for Custom Level Map (%1) ").arg(name));
+        droppedEntries_ = true;
         return;
     }
     tMapFeature *feature = map->findFeatureWithIds(capId, id);
-    if (!feature)
+    if (!feature) {
+        droppedEntries_ = true;
         return;
-    reader.goFirstChild(); // "MapItems"
+    }
+    reader.moveFirstChild(); // "MapItems"
     level->addMapItems(feature, readMapItems(reader.current, feature));
 }
 
@@ -144,25 +204,25 @@ std::list<tMapItem *> tLevelManager::readMapItems(const QDomNode &itemsNode, tMa
     if (!feature || !reader.initNodeReader(&node))
         return items;
     const int count = reader.childCount();
-    reader.goFirstChild();
+    reader.moveFirstChild();
+    QSet<const tMapItem *> collected;
     for (int i = 0; i < count; ++i) {
         const QString id = reader.attribute(QStringLiteral("Id"));
         const QString name = reader.attribute(QStringLiteral("Name"));
         if (id.isEmpty()) {
             debugLine(QStringLiteral("Warning .. missing Id for MapItem (%1) ").arg(name));
+            droppedEntries_ = true;
         } else if (tMapItem *item = feature->findMapItemWithId(id)) {
-            bool known = false;
-            for (tMapItem *held : items)
-                if (held == item) {
-                    known = true;
-                    break;
-                }
-            if (known)
+            if (collected.contains(item)) {
                 debugLine(QStringLiteral("Warning .. trying to read duplicate MapItems (%1) into custom Level ").arg(name));
-            else
+            } else {
+                collected.insert(item);
                 items.push_back(item);
+            }
+        } else {
+            droppedEntries_ = true;
         }
-        reader.goNextSibling();
+        reader.moveNextSibling();
     }
     return items;
 }

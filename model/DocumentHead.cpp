@@ -1,5 +1,7 @@
 #include "model/DocumentHead.h"
 
+#include <QCoreApplication>
+
 #include "app/application.h"
 
 #include <QDate>
@@ -75,4 +77,14 @@ QString latin1SafeText(const QString &xml)
 QString latin1SafeXml(const QDomDocument &doc, int indent)
 {
     return latin1SafeText(doc.toString(indent));
+}
+
+QString oversizedDocumentMessage(const QString &fileName, int maxLength)
+{
+    return QCoreApplication::translate("tSettingsFile",
+                                       "The stored document %1 is larger than %2 MB and was not read. "
+                                       "It is kept as %1_bak in your user database; Quorvia goes on without it.",
+                                       "message box at start-up; %1 is a file name, %2 a number")
+        .arg(fileName)
+        .arg(maxLength >> 20);
 }

@@ -17,3 +17,14 @@ QString latin1SafeXml(const QDomDocument &doc, int indent = 1);
 
 // The same for a text already serialised.
 QString latin1SafeText(const QString &xml);
+
+// The longest stored texts the readers take, in characters. The user's own
+// documents stay far below: a settings text with 500 players is about 20 KB,
+// twenty custom levels holding every item of every map about 2 MB. Larger
+// texts are kept aside unread.
+constexpr int maxSettingsTextLength = 1 << 20;
+constexpr int maxCustomLevelsTextLength = 8 << 20;
+
+// The user's message that a stored document was too large to read and is
+// kept as fileName + "_bak" (translated).
+QString oversizedDocumentMessage(const QString &fileName, int maxLength);

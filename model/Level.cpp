@@ -43,8 +43,12 @@ tLevel &tLevel::operator=(const tLevel &other)
 {
     if (&other == this)
         return *this;
+    if (owner_)
+        owner_->levelRenamed();
     owner_ = other.owner_;
     name_ = other.name_;
+    if (owner_)
+        owner_->levelRenamed();
     addMapsOf(other);
     return *this;
 }
@@ -54,6 +58,7 @@ tLevel::~tLevel()
     for (tLevelMap *levelMap : maps_)
         delete levelMap;
     maps_.clear();
+    mapIds_.clear();
 }
 
 int tLevel::stdId() const
@@ -106,11 +111,11 @@ tLevelMap *tLevel::levelMap(tMap *map)
     if (!map)
         return nullptr;
     const QString id = map->id();
-    for (tLevelMap *levelMap : maps_)
-        if (levelMap->idString() == id)
-            return levelMap;
+    if (tLevelMap *known = mapIds_.value(id, nullptr))
+        return known;
     tLevelMap *levelMap = new tLevelMap(this, map);
     maps_.push_back(levelMap);
+    mapIds_.insert(id, levelMap);
     return levelMap;
 }
 
@@ -133,6 +138,7 @@ void tLevel::clearMaps()
             delete levelMap;
     }
     maps_.clear();
+    mapIds_.clear();
 }
 
 void tLevel::writeXml(QDomDocument &doc, QDomElement &parent) const
@@ -282,6 +288,7 @@ tLevelMap::~tLevelMap()
     for (tLevelMapFeature *feature : features_)
         delete feature;
     features_.clear();
+    featureIndex_.clear();
 }
 
 QString tLevelMap::name() const
@@ -296,11 +303,11 @@ QString tLevelMap::idString() const
 
 tLevelMapFeature *tLevelMap::levelMapFeature(tMapFeature *feature)
 {
-    for (tLevelMapFeature *levelFeature : features_)
-        if (levelFeature->feature() == feature)
-            return levelFeature;
+    if (tLevelMapFeature *known = featureIndex_.value(feature, nullptr))
+        return known;
     tLevelMapFeature *levelFeature = new tLevelMapFeature(this, feature);
     features_.push_back(levelFeature);
+    featureIndex_.insert(feature, levelFeature);
     return levelFeature;
 }
 
@@ -349,25 +356,28 @@ QString tLevelMapFeature::levelName() const
 
 tMapItem *tLevelMapFeature::findMapItem(const QString &id) const
 {
-    for (tMapItem *item : items_)
-        if (item->idString() == id)
-            return item;
-    return nullptr;
+    // Held Ids are unique (addMapItems refuses repeats).
+    return itemIds_.value(id, nullptr);
 }
 
 int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
 {
+    const qsizetype expected = qsizetype(items_.size() + items.size());
+    if (itemIds_.capacity() < expected)
+        itemIds_.reserve(expected);
     for (tMapItem *item : items) {
         if (!item) {
             debugLine(QStringLiteral("Warning: trying to add NULL MapItem (%1) to tLevelMapFeature::addMapItems() "));
             continue;
         }
-        if (findMapItem(item->idString())) {
+        const QString id = item->idString();
+        if (itemIds_.contains(id)) {
             debugLine(QStringLiteral("Warning: trying to add MapItem (%1) to tLevelMapFeature::addMapItems() more than once")
                           .arg(item->text()));
             continue;
         }
         items_.push_back(item);
+        itemIds_.insert(id, item);
     }
     return int(items_.size());
 }
@@ -386,15 +396,11 @@ std::list<tMapItem *> tLevelMapFeature::allCapItems() const
 std::list<tMapItem *> tLevelMapFeature::itemsNotInLevel() const
 {
     std::list<tMapItem *> result;
-    for (tMapItem *item : allCapItems()) {
-        bool held = false;
-        for (tMapItem *own : items_)
-            if (own == item) {
-                held = true;
-                break;
-            }
-        if (!held)
-            result.push_back(item);
-    }
+    if (!feature_)
+        return result;
+    if (const auto *items = feature_->capItems())
+        for (tMapItem *item : *items)
+            if (itemIds_.value(item->idString(), nullptr) != item) // compared by identity
+                result.push_back(item);
     return result;
 }

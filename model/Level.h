@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -88,6 +89,7 @@ protected:
     tLevel *fillClone(tLevel *copy) const;
 
     std::list<tLevelMap *> maps_; // owned
+    QHash<QString, tLevelMap *> mapIds_; // the same level maps by map Id
     QString name_;                // stored name
     tLevelManager *owner_;        // not owned
 };
@@ -151,6 +153,7 @@ public:
 private:
     tMap *map_;                               // not owned
     std::list<tLevelMapFeature *> features_;  // owned
+    QHash<const tMapFeature *, tLevelMapFeature *> featureIndex_; // the same, by feature
     tLevel *level_;                           // not owned
 };
 
@@ -186,4 +189,5 @@ private:
     tMapFeature *feature_;        // not owned
     tLevelMap *levelMap_;         // not owned
     std::list<tMapItem *> items_; // not owned
+    QHash<QString, tMapItem *> itemIds_; // the same items by Id
 };

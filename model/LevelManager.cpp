@@ -4,6 +4,7 @@
 #include "model/Level.h"
 #include "model/Map.h"
 #include "model/MapManager.h"
+#include "storage/Debug.h"
 
 tLevelManager::tLevelManager(tApplication *app)
     : app_(app), levels_(new tObjectManager<tLevel>)
@@ -51,16 +52,33 @@ tFileXs *tLevelManager::fileXs() const
 void tLevelManager::clear()
 {
     levels_->clear();
+    indexStale_ = true;
 }
 
 void tLevelManager::commit()
 {
     levels_->commit();
+    indexStale_ = true;
 }
 
 void tLevelManager::rollback()
 {
     levels_->rollback();
+    indexStale_ = true;
+}
+
+void tLevelManager::rebuildIndex() const
+{
+    levelNames_.clear();
+    kindCounts_[0] = kindCounts_[1] = kindCounts_[2] = 0;
+    for (tLevel *level : levels_->objects()) {
+        if (!levelNames_.contains(level->storedName()))
+            levelNames_.insert(level->storedName(), level);
+        const int kind = level->levelType();
+        if (kind >= 0 && kind < 3)
+            ++kindCounts_[kind];
+    }
+    indexStale_ = false;
 }
 
 std::list<tLevel *> tLevelManager::levels() const
@@ -70,17 +88,22 @@ std::list<tLevel *> tLevelManager::levels() const
 
 tLevel *tLevelManager::findLevel(const QString &storedName) const
 {
-    for (tLevel *level : levels_->objects())
-        if (level->isNamed(storedName))
-            return level;
-    return nullptr;
+    if (indexStale_)
+        rebuildIndex();
+    return levelNames_.value(storedName, nullptr);
 }
 
 tLevel *tLevelManager::createLevel(const QString &storedName, int kind)
 {
     tLevel *level = tLevel::createLevel(this, storedName, kind);
-    if (level)
-        levels_->add(level);
+    if (!level)
+        return nullptr;
+    levels_->add(level);
+    if (!indexStale_) {
+        if (!levelNames_.contains(storedName))
+            levelNames_.insert(storedName, level);
+        ++kindCounts_[level->levelType()];
+    }
     return level;
 }
 
@@ -95,6 +118,12 @@ tLevel *tLevelManager::getOrCreateLevel(const QString &storedName, int kind)
             return nullptr;
         return level;
     }
+    if (kind == tLevel::KindStd && kindCounts_[tLevel::KindStd] >= MaxStdLevels) {
+        debugLine(QStringLiteral("Warning .. more than %1 standard levels: Level (%2) is not made")
+                      .arg(int(MaxStdLevels))
+                      .arg(storedName));
+        return nullptr;
+    }
     return createLevel(storedName, kind);
 }
 
@@ -102,6 +131,7 @@ bool tLevelManager::deleteLevel(tLevel *level)
 {
     if (!level || !level->isCustom())
         return false;
+    indexStale_ = true;
     return levels_->remove(level) != nullptr;
 }
 
@@ -129,7 +159,9 @@ QStringList tLevelManager::customLevelNames() const
 
 int tLevelManager::customLevelCount() const
 {
-    return int(levelsOfType(tLevel::KindCustom).size());
+    if (indexStale_)
+        rebuildIndex();
+    return kindCounts_[tLevel::KindCustom];
 }
 
 std::map<int, tLevel *> tLevelManager::stdLevelsBySortId() const

@@ -2,6 +2,7 @@
 #include "model/ObjectManager.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -73,6 +74,16 @@ public:
     // The map of that Id; null without a map manager.
     tMap *findMapWithId(const QString &id) const;
 
+    // The most standard levels the map documents make: each one takes in the
+    // items of all below it, so their number multiplies the work and memory
+    // of the cumulative step. The documents use "0" to "4".
+    enum { MaxStdLevels = 20 };
+    // The most custom levels the Level Editor makes and the document reader
+    // reads.
+    enum { MaxCustomLevels = 20 };
+    // To be called when a level's stored name changed.
+    void levelRenamed() { indexStale_ = true; }
+
     // Keeps a level, or level maps, alive until the manager is destroyed.
     void retire(tLevel *level);
     void retireLevelMaps(std::list<tLevelMap *> &levelMaps);
@@ -94,14 +105,36 @@ public:
 
     // Set when a stored text was found at start-up and did not parse.
     bool readingFailed() const { return readingFailed_; }
+    // Set when no map was read, so the stored text was not read either; it
+    // stays as it is at exit.
+    bool keepsStoredText() const { return keepStoredText_; }
+    // Set when reading dropped an entry (unknown map, feature or item, a
+    // refused name, beyond the limit, a missing attribute).
+    bool droppedEntries() const { return droppedEntries_; }
+    // Set when the stored text was too large to read.
+    bool oversizedText() const { return oversizedText_; }
+    // Where the text as read is kept when entries were dropped or it was
+    // too large: "CustomLevels.xml_bak" beside the document.
+    static QString backupPath();
 
 private:
+    void rebuildIndex() const;
+
     tApplication *app_;                       // not owned
     tObjectManager<tLevel> *levels_;          // owned
     bool readingFailed_ = false;
+    bool keepStoredText_ = false;
+    bool droppedEntries_ = false;
+    bool oversizedText_ = false;
+    QString textToKeep_; // written to backupPath() before the next save
     bool overrides_ = false;                  // map manager and file access given
     tMapManager *mapManagerOverride_ = nullptr; // not owned
     tFileXs *fileXsOverride_ = nullptr;         // not owned
     std::list<tLevel *> retiredLevels_;       // owned
     std::list<tLevelMap *> retiredLevelMaps_; // owned
+    // The live levels by stored name (the first of a name), with the number
+    // of live levels of each kind; rebuilt after membership changes.
+    mutable QHash<QString, tLevel *> levelNames_;
+    mutable int kindCounts_[3] = {0, 0, 0};
+    mutable bool indexStale_ = true;
 };

@@ -51,10 +51,8 @@ tMapFeatureCap *tMap::findFeatureCapWithId(const QString &id) const
         debugLine(QStringLiteral("Warning searching with empty Id  in tMap::findFeatureCapWithId()"));
         return nullptr;
     }
-    for (tMapFeatureCap *category : featureCaps_)
-        if (category->id() == id)
-            return category;
-    return nullptr;
+    // Category ids are unique within a map (appendFeatureCap refuses repeats).
+    return featureCapIds_.value(id, nullptr);
 }
 
 tMapFeature *tMap::findFeatureWithIds(const QString &capId, const QString &featureId) const
@@ -103,10 +101,8 @@ tMapFeature *tMapFeatureCap::featureWithId(const QString &id) const
         debugLine(QStringLiteral("Warning searching with empty Id in tMapFeatureCap::featureWithId()"));
         return nullptr;
     }
-    for (tMapFeature *feature : features_)
-        if (feature->id() == id)
-            return feature;
-    return nullptr;
+    // Feature ids are unique within a category (appendFeature refuses repeats).
+    return featureIds_.value(id, nullptr);
 }
 
 tMapItem *tMapFeatureCap::findMapItemWithId(const QString &id) const

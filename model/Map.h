@@ -74,6 +74,7 @@ private:
     tMapManager *owner_;                       // not owned
     std::unique_ptr<XmlReader> reader;         // only while the map is being read
     QList<tMapFeatureCap *> featureCaps_;      // owned
+    QHash<QString, tMapFeatureCap *> featureCapIds_; // the same categories by Id
     QString displayName_;
     QString id_;
     QString aiFileId_;
@@ -120,6 +121,7 @@ private:
     QList<tMapItem *> items_;       // owned
     QHash<QString, tMapItem *> itemIds_; // the same items by Id
     QList<tMapFeature *> features_; // owned
+    QHash<QString, tMapFeature *> featureIds_; // the same features by Id
     QString name_;
     QString id_;
     tMap *map_; // not owned
@@ -201,8 +203,15 @@ public:
     void setPtr(const QString &text);
     void setTextPtr(const QString &text);
     void setMkr(const QString &text);
+    // Drops a point outside saneArea(), with a warning naming the attribute.
+    void refuseOutside(std::unique_ptr<tMapPoint> &point, const char *attribute, const QString &text);
+    void refuseOutside(tMapPointList &line, const char *attribute, const QString &text);
     // The single-point form; a new point, or none.
     static std::unique_ptr<tMapPoint> pointFromString(const QString &text);
+    // Where the points of an item may lie: the largest map picture with a
+    // margin around it. Points beyond are refused when read, so that nothing
+    // that draws or hits an item works with coordinates near the int range.
+    static QRect saneArea() { return QRect(QPoint(-1024, -1024), QPoint(32767, 32767)); }
 
 private:
     std::unique_ptr<tMapPoint> textPosn_;

@@ -76,6 +76,9 @@ void tMapManager::readDocument(const QString &fileName, const QString &contents)
     }
     map->completeReading();
     maps_.append(map);
+    // Maps without an id are never found; the first map of an id is.
+    if (!id.isEmpty() && !mapIds_.contains(id))
+        mapIds_.insert(id, map);
 }
 
 tMap *tMapManager::findMapWithId(const QString &id) const
@@ -84,14 +87,12 @@ tMap *tMapManager::findMapWithId(const QString &id) const
         debugLine(QStringLiteral("Warning searching with empty Id in tMapManager::findMapWithId()"));
         return nullptr;
     }
-    for (tMap *map : maps_)
-        if (map->id() == id)
-            return map;
-    return nullptr;
+    return mapIds_.value(id, nullptr);
 }
 
 void tMapManager::clear()
 {
+    mapIds_.clear();
     qDeleteAll(maps_);
     maps_.clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,7 @@ public:
 
 private:
     QList<tMap *> maps_; // owned
+    QHash<QString, tMap *> mapIds_; // the first map of each id
     tApplication *app;   // not owned
     tFileXs *fileXsOverride = nullptr;                 // not owned
     tLevelManager *levelManagerOverride = nullptr;     // not owned

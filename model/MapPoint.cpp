@@ -65,6 +65,16 @@ bool tMapPointList::setFromString(const QString &text)
     return result;
 }
 
+int tMapPointList::removePointsOutside(const QRect &area)
+{
+    const qsizetype before = points_.size();
+    points_.removeIf([&area](const tMapPoint &point) { return !area.contains(point.x(), point.y()); });
+    const int dropped = int(before - points_.size());
+    if (dropped > 0 && points_.isEmpty() && owner_ && owner_->hasBtn())
+        points_.append(*owner_->btn());
+    return dropped;
+}
+
 // ------------------------------------------------------------ text functions
 
 QStringList splitTrimmed(const QString &text)

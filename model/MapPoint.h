@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -48,6 +49,10 @@ public:
     // Only a list of two or more points draws a line.
     bool hasLine() const { return points_.size() > 1; }
     void clear() { points_.clear(); }
+    // Drops the points outside the area; a list left empty becomes a copy of
+    // the owner's button point, as after setFromString. Returns the number
+    // of points dropped.
+    int removePointsOutside(const QRect &area);
     tMapItem *owner() const { return owner_; }
 
 private:

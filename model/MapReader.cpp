@@ -67,10 +67,11 @@ bool tMap::readHead(XmlReader *xml)
 {
     if (!xml || xml->enterElement(QStringLiteral("Head")) <= 0)
         return false;
-    for (tXmlNodeInfo info = xml->goFirstChild(); !info.node.isNull(); info = xml->goNextSibling()) {
-        if (info.isComment() || !isElement(info.node, QStringLiteral("Map")))
+    // Walked on the document's own nodes: a snapshot would copy each subtree.
+    for (bool at = xml->moveFirstChild(); at; at = xml->moveNextSibling()) {
+        if (!isElement(xml->current, QStringLiteral("Map")))
             continue;
-        const QDomElement element = info.node.toElement();
+        const QDomElement element = xml->current.toElement();
         displayName_ = attr(element, QStringLiteral("DisplayName"));
         id_ = attr(element, QStringLiteral("Id"));
         aiFileId_ = attr(element, QStringLiteral("AiFileId"));
@@ -86,11 +87,9 @@ bool tMap::readFeatures(XmlReader *xml)
 {
     if (!xml || xml->enterElement(QStringLiteral("Features")) <= 0)
         return false;
-    for (tXmlNodeInfo info = xml->goFirstChild(); !info.node.isNull(); info = xml->goNextSibling()) {
-        if (info.isComment() || !isElement(info.node, QStringLiteral("Feature")))
-            continue;
-        readFeatureCap(info.node.toElement());
-    }
+    for (bool at = xml->moveFirstChild(); at; at = xml->moveNextSibling())
+        if (isElement(xml->current, QStringLiteral("Feature")))
+            readFeatureCap(xml->current.toElement());
     return true;
 }
 
@@ -117,13 +116,12 @@ bool tMap::appendFeatureCap(tMapFeatureCap *category)
         debugLine(QStringLiteral("Warning tMap::appendFeatureCap() (%1) with mising Id").arg(category->name()));
         return false;
     }
-    for (const tMapFeatureCap *known : featureCaps_) {
-        if (known == category || known->id() == category->id()) {
-            debugLine(QStringLiteral("Warning trying to append (%1) more than once in tMap::appendFeatureCap()  with mising Id")
-                          .arg(category->name()));
-            return false;
-        }
+    if (featureCapIds_.contains(category->id())) {
+        debugLine(QStringLiteral("Warning trying to append (%1) more than once in tMap::appendFeatureCap()  with mising Id")
+                      .arg(category->name()));
+        return false;
     }
+    featureCapIds_.insert(category->id(), category);
     featureCaps_.append(category);
     return true;
 }
@@ -185,14 +183,13 @@ bool tMapFeatureCap::appendFeature(const QDomElement &node)
         delete feature;
         return false;
     }
-    for (const tMapFeature *known : features_) {
-        if (known->id() == feature->id()) {
-            debugLine(QStringLiteral("Warning .. trying to appendFeature (%1 - %2) more than once")
-                          .arg(mapName(), feature->displayName()));
-            delete feature;
-            return false;
-        }
+    if (featureIds_.contains(feature->id())) {
+        debugLine(QStringLiteral("Warning .. trying to appendFeature (%1 - %2) more than once")
+                      .arg(mapName(), feature->displayName()));
+        delete feature;
+        return false;
     }
+    featureIds_.insert(feature->id(), feature);
     features_.append(feature);
     return true;
 }
@@ -275,26 +272,47 @@ tMapItem::tMapItem(tMapFeatureCap *category, const QDomElement &node, int index)
 void tMapItem::setTextPosn(const QString &text)
 {
     textPosn_ = pointFromString(text);
+    refuseOutside(textPosn_, "TextPosn", text);
 }
 
 void tMapItem::setBtn(const QString &text)
 {
     btn_ = pointFromString(text);
+    refuseOutside(btn_, "Btn", text);
 }
 
 void tMapItem::setPtr(const QString &text)
 {
     ptrLine_->setFromString(text);
+    refuseOutside(*ptrLine_, "Ptr", text);
 }
 
 void tMapItem::setTextPtr(const QString &text)
 {
     textPtrLine_->setFromString(text);
+    refuseOutside(*textPtrLine_, "TextPtr", text);
 }
 
 void tMapItem::setMkr(const QString &text)
 {
     mkr_ = pointFromString(text);
+    refuseOutside(mkr_, "Mkr", text);
+}
+
+void tMapItem::refuseOutside(std::unique_ptr<tMapPoint> &point, const char *attribute, const QString &text)
+{
+    if (!point || saneArea().contains(point->x(), point->y()))
+        return;
+    debugLine(QStringLiteral("Warning .. %1 (%2) of MapItem (%3) lies far outside the map and is ignored")
+                  .arg(QLatin1String(attribute), text.left(80), text_));
+    point.reset();
+}
+
+void tMapItem::refuseOutside(tMapPointList &line, const char *attribute, const QString &text)
+{
+    if (line.removePointsOutside(saneArea()) > 0)
+        debugLine(QStringLiteral("Warning .. %1 (%2) of MapItem (%3) lies far outside the map and is ignored")
+                      .arg(QLatin1String(attribute), text.left(80), text_));
 }
 
 std::unique_ptr<tMapPoint> tMapItem::pointFromString(const QString &text)

@@ -64,6 +64,9 @@ void tPlayerManager::disposed(tPlayerInfo *player)
 {
     if (player == current_)
         current_ = nullptr;
+    if (player == default_)
+        default_ = nullptr;
+    indexStale_ = true;
     delete player;
 }
 
@@ -72,6 +75,8 @@ void tPlayerManager::addDefaultPlayer()
     tPlayerInfo *player = new tPlayerInfo(this, defaultPlayerName());
     player->setDefault(true);
     players_->add(player);
+    default_ = player;
+    indexStale_ = true;
     // The default player belongs to the list from the start: an editor's
     // rollback before any commit must not take it away.
     if (auto *cap = players_->findCap(player))
@@ -84,20 +89,28 @@ tPlayerInfo *tPlayerManager::addPlayer(const QString &name)
         return nullptr;
     tPlayerInfo *player = new tPlayerInfo(this, name);
     players_->add(player);
+    if (!indexStale_ && !names_.contains(name))
+        names_.insert(name, player);
     return player;
 }
 
 tPlayerInfo *tPlayerManager::findPlayer(const QString &name) const
 {
-    for (tPlayerInfo *player : players_->objects()) {
-        if (player->storedName() == name)
-            return player;
-        // The default player is shown in the current language, which may no
-        // longer be the one its name was stored in.
-        if (player->isDefault() && player->name(0) == name)
-            return player;
+    // The default player comes first and is shown in the current language,
+    // which may no longer be the one its name was stored in.
+    if (default_ && default_->name(0) == name) {
+        const auto *cap = players_->findCap(default_);
+        if (cap && !cap->isRemoved())
+            return default_;
     }
-    return nullptr;
+    if (indexStale_) {
+        names_.clear();
+        for (tPlayerInfo *player : players_->objects())
+            if (!names_.contains(player->storedName()))
+                names_.insert(player->storedName(), player);
+        indexStale_ = false;
+    }
+    return names_.value(name, nullptr);
 }
 
 void tPlayerManager::removePlayer(tPlayerInfo *player)
@@ -105,6 +118,7 @@ void tPlayerManager::removePlayer(tPlayerInfo *player)
     if (!player || player->isDefault())
         return;
     players_->remove(player);
+    indexStale_ = true;
 }
 
 std::list<tPlayerInfo *> tPlayerManager::players() const
@@ -150,15 +164,19 @@ void tPlayerManager::setCurrentPlayer(const QString &name)
 void tPlayerManager::commit()
 {
     players_->commit();
+    indexStale_ = true;
 }
 
 void tPlayerManager::rollback()
 {
     players_->rollback();
+    indexStale_ = true;
 }
 
 void tPlayerManager::clear()
 {
     players_->clear();
     current_ = nullptr;
+    default_ = nullptr;
+    indexStale_ = true;
 }

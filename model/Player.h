@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -92,4 +93,9 @@ private:
 
     tObjectManager<tPlayerInfo> *players_; // owned
     tPlayerInfo *current_ = nullptr;       // not owned
+    tPlayerInfo *default_ = nullptr;       // not owned
+    // The live players by stored name (the first of a name); rebuilt after
+    // the list changed.
+    mutable QHash<QString, tPlayerInfo *> names_;
+    mutable bool indexStale_ = true;
 };

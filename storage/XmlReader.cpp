@@ -71,7 +71,8 @@ namespace {
 // stack or stall the start-up. The program's own documents nest about eight
 // levels deep.
 
-bool nestedTooDeep(const QString &contents)
+// The exact depth through a full tokenising pass, entity expansion included.
+bool nestedTooDeepTokenised(const QString &contents)
 {
     QXmlStreamReader reader(contents);
     int depth = 0;
@@ -81,6 +82,79 @@ bool nestedTooDeep(const QString &contents)
             return true;
         if (token == QXmlStreamReader::EndElement)
             --depth;
+    }
+    return false;
+}
+
+// One scan over the characters, counting start and end tags while skipping
+// comments, CDATA sections, processing instructions and quoted attribute
+// values. On a well-formed prefix it sees the tags the parser sees, and the
+// parser stops at the first fault, so the depth it finds is never below the
+// parser's. Only a document type declaration (whose entities may hold
+// markup) needs the full pass.
+bool nestedTooDeep(const QString &contents)
+{
+    const QChar *p = contents.constData();
+    const QChar *const end = p + contents.size();
+    int depth = 0;
+    auto skipPast = [&](const char *terminator) {
+        const int length = int(qstrlen(terminator));
+        for (; p + length <= end; ++p) {
+            int k = 0;
+            while (k < length && p[k] == QLatin1Char(terminator[k]))
+                ++k;
+            if (k == length) {
+                p += length;
+                return;
+            }
+        }
+        p = end;
+    };
+    while (p < end) {
+        if (*p != QLatin1Char('<')) {
+            ++p;
+            continue;
+        }
+        ++p;
+        if (p >= end)
+            break;
+        const QChar c = *p;
+        if (c == QLatin1Char('/')) {
+            --depth;
+            skipPast(">");
+        } else if (c == QLatin1Char('?')) {
+            skipPast("?>");
+        } else if (c == QLatin1Char('!')) {
+            if (end - p >= 3 && p[1] == QLatin1Char('-') && p[2] == QLatin1Char('-')) {
+                p += 3;
+                skipPast("-->");
+            } else if (end - p >= 8 && QStringView(p, 8) == QLatin1String("![CDATA[")) {
+                p += 8;
+                skipPast("]]>");
+            } else {
+                return nestedTooDeepTokenised(contents);
+            }
+        } else {
+            // A start tag: up to its '>' outside quotes; "/>" closes it.
+            QChar quote;
+            QChar last;
+            for (; p < end; ++p) {
+                const QChar ch = *p;
+                if (!quote.isNull()) {
+                    if (ch == quote)
+                        quote = QChar();
+                } else if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
+                    quote = ch;
+                } else if (ch == QLatin1Char('>')) {
+                    break;
+                }
+                last = ch;
+            }
+            if (p < end)
+                ++p;
+            if (last != QLatin1Char('/') && ++depth > XmlReader::maxNestingDepth())
+                return true;
+        }
     }
     return false;
 }
@@ -146,6 +220,24 @@ tXmlNodeInfo XmlReader::goNextSibling()
     if (!target.isNull())
         current = target;
     return tXmlNodeInfo(target);
+}
+
+bool XmlReader::moveFirstChild()
+{
+    const QDomNode target = current.firstChild();
+    if (target.isNull())
+        return false;
+    current = target;
+    return true;
+}
+
+bool XmlReader::moveNextSibling()
+{
+    const QDomNode target = current.nextSibling();
+    if (target.isNull())
+        return false;
+    current = target;
+    return true;
 }
 
 tXmlNodeInfo XmlReader::currentNodeInfo()

@@ -63,6 +63,10 @@ public:
     // the snapshot of that target either way (a null-node snapshot if none).
     tXmlNodeInfo goFirstChild();
     tXmlNodeInfo goNextSibling();
+    // The same moves without a snapshot (which copies the whole subtree):
+    // true when `current` moved.
+    bool moveFirstChild();
+    bool moveNextSibling();
     tXmlNodeInfo currentNodeInfo();
     // `current` as an element; a null element when null or not an element.
     QDomElement currentElement();

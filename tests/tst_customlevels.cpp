@@ -8,11 +8,14 @@
 #include "model/LevelManager.h"
 #include "model/Map.h"
 #include "model/MapManager.h"
+#include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
 #include "testsupport.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDomDocument>
 #include <QDomProcessingInstruction>
 #include <QtTest>
@@ -178,6 +181,15 @@ private slots:
     void reader();
     void readerDoesNotApplyPartOfBrokenText();
     void tooDeepTextIsRefused();
+
+    void withoutMapsTheStoredTextStays_data();
+    void withoutMapsTheStoredTextStays();
+    void droppedEntriesAreKeptAside_data();
+    void droppedEntriesAreKeptAside();
+    void namesTheEditorRefuses_data();
+    void namesTheEditorRefuses();
+    void readingStopsAtTheLevelLimit();
+    void oversizedTextIsKeptAside();
 };
 
 void CustomLevelsTest::documentHead()
@@ -524,6 +536,180 @@ void CustomLevelsTest::tooDeepTextIsRefused()
     QCOMPARE(model.levels.customLevelCount(), 0);
     model.levels.writeCustomLevels();
     QCOMPARE(store.fx->loadCustomLevelsText(), deep);
+}
+
+void CustomLevelsTest::withoutMapsTheStoredTextStays_data()
+{
+    QTest::addColumn<QString>("dataDb");
+    QTest::addColumn<bool>("withMapManager");
+    QTest::newRow("data database missing") << "missing.sq" << true;
+    QTest::newRow("data database not SQLite") << "random.sq" << true;
+    QTest::newRow("no map manager") << "" << false;
+}
+
+void CustomLevelsTest::withoutMapsTheStoredTextStays()
+{
+    // A start without the data must not empty the user's levels for good.
+    QFETCH(QString, dataDb);
+    QFETCH(bool, withMapManager);
+    const QString db = userDb();
+    const QString dir = QFileInfo(db).absolutePath();
+    QVERIFY(QDir().mkpath(dir));
+    QFile random(dir + "/random.sq");
+    QVERIFY(random.open(QIODevice::WriteOnly));
+    random.write(QByteArray(4096, '\x5a'));
+    random.close();
+    const QString stored = clDoc(lv("MyIreland", mp("TL", ft("TOWN", "POL", it("T1") + it("T2")))));
+    {
+        Store store(db);
+        store.fx->saveCustomLevelsText(stored);
+    }
+    tFileXsDb fx(nullptr, dir + "/" + dataDb, db);
+    tLevelManager levels(nullptr, nullptr, &fx);
+    tMapManager maps(nullptr, &fx, &levels, nullptr);
+    tLevelManager custom(nullptr, withMapManager ? &maps : nullptr, &fx);
+    maps.readMaps();
+    QVERIFY(maps.maps().isEmpty());
+    MessageCapture capture;
+    custom.readCustomLevels();
+    QCOMPARE(warnings(capture),
+             QStringList{"Warning .. no maps were read: the custom levels are not read and stay stored as they are"});
+    QVERIFY(custom.keepsStoredText());
+    custom.getOrCreateLevel("Made today", 2);
+    custom.writeCustomLevels();
+    QCOMPARE(fx.loadCustomLevelsText(), stored);
+    QVERIFY(fx.userStore()->readText(tLevelManager::backupPath()).isEmpty());
+}
+
+void CustomLevelsTest::droppedEntriesAreKeptAside_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("levels"); // what is read, and written back
+    QTest::addColumn<bool>("kept");
+    const QString t1 = it("T1");
+    const QString good = lv("Mine", mp("TL", ft("TOWN", "POL", t1)));
+    QString many;
+    for (int i = 0; i < 21; ++i)
+        many += lv(QString("L%1").arg(i, 2, 10, QChar('0')), "");
+    QTest::newRow("nothing dropped") << good + lv("Empty", "") << "Mine{TL:POL=T1} / Empty{}" << false;
+    QTest::newRow("a repeated item is no loss") << lv("Mine", mp("TL", ft("TOWN", "POL", t1 + t1))) << "Mine{TL:POL=T1}" << false;
+    QTest::newRow("map not in the data") << good + lv("Kerry", mp("IE", ft("C", "P", it("K")))) << "Mine{TL:POL=T1} / Kerry{}" << true;
+    QTest::newRow("feature not in the data") << lv("Mine", mp("TL", ft("TOWN", "GONE", t1))) << "Mine{}" << true;
+    QTest::newRow("item not in the data") << lv("Mine", mp("TL", ft("TOWN", "POL", t1 + it("T9")))) << "Mine{TL:POL=T1}" << true;
+    QTest::newRow("reserved name") << good + lv("Easy", mp("TL", ft("TOWN", "POL", t1))) << "Mine{TL:POL=T1}" << true;
+    QTest::newRow("blank name") << good + lv(" ", "") << "Mine{TL:POL=T1}" << true;
+    QTest::newRow("stored name of a standard level") << good + lv("0", "") << "Mine{TL:POL=T1}" << true;
+    QTest::newRow("missing name") << "<Level><Maps/></Level>" + good << "Mine{TL:POL=T1}" << true;
+    QTest::newRow("more levels than the editor allows") << many << "" << true;
+}
+
+void CustomLevelsTest::droppedEntriesAreKeptAside()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, levels);
+    QFETCH(bool, kept);
+    const QString db = userDb();
+    const QString stored = clDoc(body);
+    {
+        Store store(db);
+        store.fx->saveCustomLevelsText(stored);
+    }
+    Store store(db);
+    Model model(store.fx.get());
+    MessageCapture capture;
+    model.levels.readCustomLevels();
+    const QString note = "Warning .. custom level entries were dropped; the text as read is kept as ReadWrite/CustomLevels.xml_bak";
+    QCOMPARE(capture.count(note), kept ? 1 : 0);
+    QCOMPARE(model.levels.droppedEntries(), kept);
+    if (!levels.isEmpty())
+        QCOMPARE(dumpCustom(model.levels), levels);
+    model.levels.writeCustomLevels();
+
+    // The text as read is kept before the new one is written; the next
+    // start reads the new one.
+    const QString backup = store.fx->userStore()->readText(tLevelManager::backupPath());
+    if (kept)
+        QCOMPARE(backup, stored);
+    else
+        QVERIFY(backup.isEmpty());
+    store.reopen();
+    Model again(store.fx.get());
+    again.levels.readCustomLevels();
+    if (!levels.isEmpty())
+        QCOMPARE(dumpCustom(again.levels), levels);
+    QVERIFY(!again.levels.droppedEntries());
+}
+
+void CustomLevelsTest::namesTheEditorRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Easy") << "Easy";
+    QTest::newRow("Advanced") << "Advanced";
+    QTest::newRow("All") << "All";
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("white space only") << "\t \n";
+    QTest::newRow("reserved with blanks around") << "  Hard ";
+}
+
+void CustomLevelsTest::namesTheEditorRefuses()
+{
+    // They would stand in New Game's level box beside the standard levels,
+    // whose combos select by text.
+    QFETCH(QString, name);
+    Model model;
+    MessageCapture capture;
+    QVERIFY(model.levels.parseCustomLevels(clDoc(lv(name.toHtmlEscaped().replace("\t", "&#9;").replace("\n", "&#10;"),
+                                                     mp("TL", ft("TOWN", "POL", it("T1"))))
+                                                  + lv("Next", ""))));
+    QCOMPARE(dumpCustom(model.levels), QString("Next{}"));
+    QCOMPARE(warnings(capture), QStringList{QString("Warning .. Custom Level no. 0 (%1) has a name the Level Editor refuses and is skipped ").arg(name)});
+    QVERIFY(model.levels.droppedEntries());
+    // The standard levels keep their own items.
+    QCOMPARE(dump(model.levels.findLevel("0")), QString("TL:POL=T1,T2;POL2=T1,T2;PHY=R1|SEA:ISLP=I1"));
+}
+
+void CustomLevelsTest::readingStopsAtTheLevelLimit()
+{
+    // As many levels as the Level Editor allows; an entry of a name read
+    // before still adds to its level up to the point where reading stops.
+    QString body;
+    for (int i = 0; i < 2000; ++i)
+        body += lv(QString("L%1").arg(i), mp("TL", ft("TOWN", "POL", it("T1"))));
+    body = lv("L0", mp("TL", ft("TOWN", "POL", it("T2")))) + body;
+    Model model;
+    MessageCapture capture;
+    QVERIFY(model.levels.parseCustomLevels(clDoc(body)));
+    QCOMPARE(model.levels.customLevelCount(), int(tLevelManager::MaxCustomLevels));
+    QCOMPARE(dump(model.levels.findLevel("L0")), QString("TL:POL=T2,T1"));
+    QVERIFY(model.levels.findLevel("L19"));
+    QVERIFY(!model.levels.findLevel("L20"));
+    QCOMPARE(warnings(capture), QStringList{"Warning .. more than 20 Custom Levels: the rest is not read "});
+}
+
+void CustomLevelsTest::oversizedTextIsKeptAside()
+{
+    const QString db = userDb();
+    const QString stored = clDoc(lv("Mine", mp("TL", ft("TOWN", "POL", it("T1")))) + "<!--"
+                                 + QString(maxCustomLevelsTextLength, 'x') + "-->");
+    {
+        Store store(db);
+        store.fx->saveCustomLevelsText(stored);
+    }
+    Store store(db);
+    Model model(store.fx.get());
+    MessageCapture capture;
+    model.levels.readCustomLevels();
+    QVERIFY(model.levels.oversizedText());
+    QCOMPARE(model.levels.customLevelCount(), 0); // not parsed at all
+    QCOMPARE(warnings(capture).size(), 1);
+    QVERIFY(warnings(capture).first().startsWith("Warning .. the custom levels text is too large"));
+    model.levels.getOrCreateLevel("Made today", 2);
+    model.levels.writeCustomLevels();
+    QCOMPARE(store.fx->userStore()->readText(tLevelManager::backupPath()), stored);
+    store.reopen();
+    Model again(store.fx.get());
+    again.levels.readCustomLevels();
+    QCOMPARE(dumpCustom(again.levels), QString("Made today{}"));
 }
 
 QUORVIA_TEST_MAIN(CustomLevelsTest)

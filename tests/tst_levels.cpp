@@ -137,6 +137,7 @@ private slots:
     void listingsByKind();
     void stdLevelsBySortIdTies();
     void deleteLevel();
+    void lookupByNameFollowsEveryChange();
 
     void retiredStructuresStayReadable_data();
     void retiredStructuresStayReadable();
@@ -473,6 +474,38 @@ void LevelsTest::stdLevelsBySortIdTies()
     QCOMPARE(bySort.at(0), zero);
     QCOMPARE(bySort.at(1), one);
     QCOMPARE(levels.fullestStdLevel(), one);
+}
+
+void LevelsTest::lookupByNameFollowsEveryChange()
+{
+    // The first live level of a name is found, whatever changed the list
+    // or the names since the last lookup.
+    Model model;
+    tLevel *easy = model.levels.findLevel("0");
+    tLevel *first = model.levels.createLevel("Twin", 2);
+    tLevel *second = model.levels.createLevel("Twin", 2); // the manager does not check names
+    QCOMPARE(model.levels.findLevel("Twin"), first);
+    QCOMPARE(model.levels.customLevelCount(), 2);
+    model.levels.commit();
+    QVERIFY(model.levels.deleteLevel(first));
+    QCOMPARE(model.levels.findLevel("Twin"), second);
+    QCOMPARE(model.levels.customLevelCount(), 1);
+    model.levels.rollback();
+    QCOMPARE(model.levels.findLevel("Twin"), first);
+    QCOMPARE(model.levels.customLevelCount(), 2);
+
+    // A level that takes another's name by assignment answers to it.
+    tLevel *other = model.levels.getOrCreateLevel("Other", 2);
+    *other = *easy;
+    QVERIFY(!model.levels.findLevel("Other"));
+    QCOMPARE(model.levels.findLevel("0"), easy); // the first of that name
+    QVERIFY(model.levels.deleteLevel(first));
+    model.levels.commit();
+    QCOMPARE(model.levels.findLevel("Twin"), second);
+    model.levels.clear();
+    QVERIFY(!model.levels.findLevel("Twin"));
+    QCOMPARE(model.levels.customLevelCount(), 0);
+    QVERIFY(model.levels.getOrCreateLevel("Twin", 2) != second);
 }
 
 void LevelsTest::deleteLevel()

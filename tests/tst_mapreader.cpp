@@ -134,6 +134,10 @@ private slots:
     void deepNesting_data();
     void deepNesting();
     void manyItems();
+    void pointsFarOutsideTheMap_data();
+    void pointsFarOutsideTheMap();
+    void standardLevelsAreLimited();
+    void hostileSizesReadWhole();
     void withoutFileAccessOrData();
 
 private:
@@ -562,6 +566,111 @@ void TestMapReader::manyItems()
     QCOMPARE(category->items().last()->index(), 19799);
     QCOMPARE(category->findMapItemWithId("I19998")->text(), QString("Item 19998"));
     QCOMPARE(int(model.levels->findLevel("0")->mapList().front()->featureList().front()->itemList().size()), 19800);
+}
+
+void TestMapReader::pointsFarOutsideTheMap_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("places"); // btn mkr text | ptr line | text line
+    QTest::addColumn<QStringList>("warnings");
+    const QString none;
+    QTest::newRow("inside, and at the margin's edges") << R"(Btn="1400;1100" Mkr="-1024;32767" TextPosn="0;0")"
+        << "1400,1100 -1024,32767 0,0 | 1400,1100 | 1400,1100" << QStringList{};
+    QTest::newRow("button at the int minimum") << R"(Btn="-2147483648;0" Mkr="5;5")"
+        << "- 5,5 - |  | " << QStringList{"Warning .. Btn (-2147483648;0) of MapItem (X) lies far outside the map and is ignored"};
+    QTest::newRow("marker at both ends of the int range") << R"(Btn="5;5" Mkr="-2147483648;2147483647")"
+        << "5,5 - - | 5,5 | 5,5" << QStringList{"Warning .. Mkr (-2147483648;2147483647) of MapItem (X) lies far outside the map and is ignored"};
+    QTest::newRow("just beyond the margin") << R"(Btn="-1025;10" TextPosn="10;32768")"
+        << "- - - |  | "
+        << QStringList{"Warning .. TextPosn (10;32768) of MapItem (X) lies far outside the map and is ignored",
+                       "Warning .. Btn (-1025;10) of MapItem (X) lies far outside the map and is ignored"};
+    // A line keeps its points inside; one left empty falls back to the button.
+    QTest::newRow("pointer line with extreme points")
+        << R"(Btn="5;5" Ptr="2147483647;2147483647;-2147483648;-2147483648" TextPtr="1;2;40000;3;4;5")"
+        << "5,5 - - | 5,5 | 1,2 4,5"
+        << QStringList{"Warning .. Ptr (2147483647;2147483647;-2147483648;-2147483648) of MapItem (X) lies far outside the map and is ignored",
+                       "Warning .. TextPtr (1;2;40000;3;4;5) of MapItem (X) lies far outside the map and is ignored"};
+}
+
+void TestMapReader::pointsFarOutsideTheMap()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, places);
+    QFETCH(QStringList, warnings);
+    Model model;
+    testsupport::MessageCapture capture;
+    model.read("far.xml", R"(<PelqML><Head><Map DisplayName="M" Id="M" AiFileId="m"/></Head><Features>
+        <Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/></Backgrounds><Levels><Level Id="0">
+        <Item Id="X" Text="X" )" + attributes + "/></Level></Levels></Feature></Features></PelqML>");
+    QCOMPARE(capture.lines(), warnings);
+    const tMapItem *item = model.maps->maps().at(0)->featureCaps().at(0)->items().at(0);
+    auto point = [](const tMapPoint *p) { return p ? QString("%1,%2").arg(p->x()).arg(p->y()) : QString("-"); };
+    auto line = [](const tMapPointList *l) {
+        QStringList out;
+        for (const tMapPoint &p : l->points())
+            out << QString("%1,%2").arg(p.x()).arg(p.y());
+        return out.join(' ');
+    };
+    QCOMPARE(point(item->btn()) + " " + point(item->mkr()) + " " + point(item->textPosn()) + " | " + line(item->ptrLine())
+                 + " | " + line(item->textPtrLine()),
+             places);
+    // The item itself stays, with whatever places were sane.
+    QCOMPARE(item->idString(), QString("X"));
+}
+
+void TestMapReader::standardLevelsAreLimited()
+{
+    // Every standard level takes in the items of all below it, so their
+    // number is bounded; the Level elements beyond make no level.
+    QString levels;
+    for (int i = 0; i < 30; ++i)
+        levels += QString(R"(<Level Id="%1"><Item Id="I%1" Text="Item %1" Btn="1;1"/></Level>)").arg(i);
+    Model model;
+    testsupport::MessageCapture capture;
+    model.read("levels.xml", R"(<PelqML><Head><Map DisplayName="M" Id="M" AiFileId="m"/></Head><Features>
+        <Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/></Backgrounds><Levels>)" + levels
+                   + "</Levels></Feature></Features></PelqML>");
+    QCOMPARE(int(model.levels->levels().size()), int(tLevelManager::MaxStdLevels));
+    QCOMPARE(capture.lines().size(), 30 - tLevelManager::MaxStdLevels);
+    QCOMPARE(capture.lines().first(), QString("Warning .. more than 20 standard levels: Level (20) is not made"));
+    // A level id already known still takes its items.
+    model.read("more.xml", R"(<PelqML><Head><Map DisplayName="N" Id="N" AiFileId="n"/></Head><Features>
+        <Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/></Backgrounds><Levels>
+        <Level Id="19"><Item Id="J" Text="J" Btn="1;1"/></Level></Levels></Feature></Features></PelqML>)");
+    QCOMPARE(levelContents(model.levels->findLevel("19"), "N"), QString("N/B: J"));
+    model.levels->makeStdLevelsCumulative();
+    QCOMPARE(int(model.levels->findLevel("19")->mapList().front()->featureList().front()->itemList().size()), 20);
+    // Items of a refused level stay in their category, outside every level.
+    QCOMPARE(model.maps->findMapWithId("M")->featureCaps().at(0)->items().size(), 30);
+}
+
+void TestMapReader::hostileSizesReadWhole()
+{
+    // 20,000 items of one level in one feature and every other level
+    // present: read, cumulative, and every item outside a level found.
+    QString items;
+    for (int i = 0; i < 20000; ++i)
+        items += QString(R"(<Item Id="I%1" Text="Item %1" Btn="%2;%3"/>)").arg(i).arg(i % 1400).arg(i % 1100);
+    QString others;
+    for (int level = 1; level < 5; ++level)
+        others += QString(R"(<Level Id="%1"><Item Id="L%1" Text="Level %1" Btn="1;1"/></Level>)").arg(level);
+    Model model;
+    testsupport::MessageCapture capture;
+    model.read("big.xml", R"(<PelqML><Head><Map DisplayName="M" Id="M" AiFileId="m"/></Head><Features>
+        <Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/><Background Id="C" Name="C"/></Backgrounds>
+        <Levels><Level Id="0">)" + items + "</Level>" + others + "</Levels></Feature></Features></PelqML>");
+    model.levels->makeStdLevelsCumulative();
+    QVERIFY(capture.lines().isEmpty());
+    for (int level = 0; level < 5; ++level) {
+        const tLevel *std = model.levels->findLevel(QString::number(level));
+        QVERIFY(std);
+        for (const tLevelMapFeature *lf : std->mapList().front()->featureList()) {
+            QCOMPARE(int(lf->itemList().size()), 20000 + level);
+            QCOMPARE(int(lf->itemsNotInLevel().size()), 4 - level);
+            QVERIFY(lf->findMapItem("I19999"));
+            QCOMPARE(lf->findMapItem(QString("L%1").arg(level + 1)) != nullptr, false);
+        }
+    }
 }
 
 void TestMapReader::withoutFileAccessOrData()

@@ -51,6 +51,7 @@ private slots:
     void newManager();
     void addAndFind();
     void removeAndCommit();
+    void lookupFollowsEveryChange();
     void rollbackUndoesTheDialog();
     void defaultPlayerSurvivesEverything();
     void defaultNameFollowsLanguage();
@@ -95,6 +96,37 @@ void PlayersTest::addAndFind()
     QCOMPARE(players.playerNames(), QStringList({"Ann", ""}));
     // The default player's name is taken.
     QVERIFY(!players.addPlayer("Anonymous"));
+}
+
+void PlayersTest::lookupFollowsEveryChange()
+{
+    // The first live player of a name is found after every change of the
+    // list; the default player by its name in the current language.
+    tPlayerManager players(nullptr);
+    tPlayerInfo *ann = players.addPlayer("Ann");
+    players.commit();
+    players.removePlayer(ann);
+    QVERIFY(!players.findPlayer("Ann"));
+    tPlayerInfo *again = players.addPlayer("Ann"); // the removed one does not count
+    QVERIFY(again && again != ann);
+    QCOMPARE(players.findPlayer("Ann"), again);
+    players.rollback(); // the new one goes, the removed one is back
+    QCOMPARE(players.findPlayer("Ann"), ann);
+    players.removePlayer(ann);
+    players.commit();
+    QVERIFY(!players.findPlayer("Ann"));
+    QVERIFY(players.addPlayer("Ann"));
+
+    tPlayerInfo *anonymous = players.findPlayer("Anonymous");
+    QVERIFY(anonymous && anonymous->isDefault());
+    {
+        Language irish("Gan Ainm");
+        QCOMPARE(players.findPlayer("Gan Ainm"), anonymous);
+        QVERIFY(!players.addPlayer("Gan Ainm"));
+    }
+    players.clear();
+    QVERIFY(!players.findPlayer("Ann"));
+    QVERIFY(!players.findPlayer("Anonymous"));
 }
 
 void PlayersTest::removeAndCommit()

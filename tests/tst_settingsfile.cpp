@@ -8,6 +8,7 @@
 #include "app/SettingsFile.h"
 #include "app/application.h"
 #include "look/StyleManager.h"
+#include "model/DocumentHead.h"
 #include "model/Player.h"
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDomDocument>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -180,6 +182,8 @@ private slots:
     void playersElement_data();
     void playersElement();
     void playersAreLimited();
+    void oversizedTextIsKeptAsideAndTold();
+    void oversizedCustomLevelsAreToldAtStart();
     void elementOrderDoesNotMatter();
     void langReadLateOnlyWithoutEarlyStep();
     void missingOwnersAreSkipped();
@@ -611,6 +615,62 @@ void SettingsFileTest::playersAreLimited()
     QCOMPARE(run.playerNames().size(), tSettingsFile::MaxPlayers - 1);
     QCOMPARE(run.playerNames().last(), QString("P498"));
     QCOMPARE(run.players->currentPlayerName(), QString("P0"));
+}
+
+void SettingsFileTest::oversizedTextIsKeptAsideAndTold()
+{
+    // Far more than any user's settings: not parsed, treated as unreadable
+    // (the chooser opens), kept as "Settings.xml_bak", and the user told.
+    QString body = changedBody;
+    const QString player = "<Player Name=\"Someone with a long name\"/>";
+    body += "<Players>" + player.repeated(maxSettingsTextLength / player.size() + 1) + "</Players>";
+    const QString huge = document(body);
+    Run run;
+    run.store(huge);
+    const auto choosers = escapeNextChooser();
+    tSettingsFile settings = run.settings();
+    testsupport::MessageCapture capture;
+    settings.loadLanguage();
+    QCOMPARE(*choosers, 1);
+    QString told;
+    testsupport::onNextModal([&told](QWidget *w) {
+        for (QLabel *l : w->findChildren<QLabel *>())
+            told += l->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    settings.load();
+    QVERIFY(told.contains("Settings.xml_bak"));
+    QCOMPARE(settings.keptDocuments(), QStringList{"Settings.xml"});
+    QVERIFY(run.playerNames().isEmpty());
+    QCOMPARE(run.styles->currentStyleKey(), run.styles->defaultStyleKey());
+    QCOMPARE(capture.lines().filter("too large").size(), 1);
+
+    settings.save();
+    QCOMPARE(run.backup(), huge);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(run.stored()));
+}
+
+void SettingsFileTest::oversizedCustomLevelsAreToldAtStart()
+{
+    // A custom levels text too large to read: the start-up tells the user
+    // once, in a message box naming the copy, before the New Game dialog.
+    const QString userDb = testsupport::freshHome() + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    const QString huge = "<PelqML><CustomLevels/><!--" + QString(maxCustomLevelsTextLength, 'x') + "--></PelqML>";
+    {
+        tFileXsDb fx(nullptr, testsupport::fixtureDbPath(), userDb);
+        fx.saveCustomLevelsText(huge);
+    }
+    testsupport::ModalDismisser dismisser;
+    auto app = std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+    QVERIFY(dismisser.dismissedOneWith("DlgLab"));
+    QCOMPARE(tSettingsFile(app.get()).keptDocuments(), QStringList{"CustomLevels.xml"});
+    app.reset();
+    tFileXsDb fx(nullptr, testsupport::fixtureDbPath(), userDb);
+    QCOMPARE(fx.userStore()->readText(joinPath(tFileXs::readWriteRoot(), "CustomLevels.xml_bak")), huge);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(fx.loadCustomLevelsText()));
 }
 
 void SettingsFileTest::elementOrderDoesNotMatter()

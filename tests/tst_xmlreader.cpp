@@ -1,7 +1,17 @@
 // The XML document reader: parsing, element search, stepping, snapshots and
 // the critical-error line.
 #include "storage/XmlReader.h"
+#include "app/SettingsFile.h"
+#include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
+#include "model/Player.h"
 #include "testsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QDomComment>
 #include <QtTest>
@@ -50,6 +60,7 @@ private slots:
 
     void readerLoopSkipsComments();
     void steppingStopsAtTheEnds();
+    void movesWithoutSnapshots();
 
     void attributeValues_data();
     void attributeValues();
@@ -67,6 +78,9 @@ private slots:
 
     void longSiblingList();
     void deepNestingIsRefused();
+    void nestingGuardCountsOnlyTags_data();
+    void nestingGuardCountsOnlyTags();
+    void externalEntitiesOpenNoLocalFile();
 };
 
 void XmlReaderTest::nodeTypeNames_data()
@@ -592,6 +606,125 @@ void XmlReaderTest::deepNestingIsRefused()
     QVERIFY(reader.initContentsReader(atLimit));
     const QString over = "<R>" + QString("<d>").repeated(limit) + QString("</d>").repeated(limit) + "</R>";
     QVERIFY(!reader.initContentsReader(over));
+}
+
+void XmlReaderTest::movesWithoutSnapshots()
+{
+    // The same walk as the snapshot steps: true when the current node moved,
+    // and the current node stays put at the ends.
+    XmlReader reader;
+    QVERIFY(reader.initContentsReader(featuresDoc));
+    reader.enterElement(QStringLiteral("Features"));
+    QVERIFY(reader.moveFirstChild());
+    QCOMPARE(reader.attribute(QStringLiteral("Name")), QStringLiteral("Rivers"));
+    QVERIFY(!reader.moveFirstChild());
+    QCOMPARE(reader.attribute(QStringLiteral("Name")), QStringLiteral("Rivers"));
+    QVERIFY(reader.moveNextSibling());
+    QVERIFY(reader.current.isComment());
+    QVERIFY(reader.moveNextSibling());
+    QCOMPARE(reader.attribute(QStringLiteral("Name")), QStringLiteral("Towns"));
+    QVERIFY(!reader.moveNextSibling());
+    QCOMPARE(reader.attribute(QStringLiteral("Name")), QStringLiteral("Towns"));
+    // The current node is the document's own: its parent is there.
+    QCOMPARE(reader.current.parentNode().nodeName(), QStringLiteral("Features"));
+
+    XmlReader empty;
+    QVERIFY(!empty.moveFirstChild());
+    QVERIFY(!empty.moveNextSibling());
+}
+
+void XmlReaderTest::nestingGuardCountsOnlyTags_data()
+{
+    // The guard finds the depth of the elements only: markup inside
+    // comments, CDATA sections, processing instructions and attribute values
+    // is no nesting, while entities that hold markup are.
+    const int limit = XmlReader::maxNestingDepth();
+    const QString open = QString("<d>").repeated(limit);
+    const QString close = QString("</d>").repeated(limit);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("parses");
+    QTest::newRow("tags in a comment") << "<R><!-- " + open + " --></R>" << true;
+    QTest::newRow("tags in CDATA") << "<R><![CDATA[" + open + "]]></R>" << true;
+    QTest::newRow("tags in a processing instruction") << "<R><?pi " + open + "?></R>" << true;
+    QTest::newRow("'>' and '/>' in attribute values")
+        << "<R>" + QString("<d a=\"/>\" b='>'>").repeated(limit - 1) + QString("</d>").repeated(limit - 1) + "</R>" << true;
+    QTest::newRow("empty elements do not nest") << "<R>" + QString("<d/><e />").repeated(10 * limit) + "</R>" << true;
+    QTest::newRow("attribute values end no tag")
+        << "<R>" + QString("<d a=\"/\">").repeated(limit) + close + "</R>" << false;
+    QTest::newRow("deep inside a comment's neighbour") << "<R><!-- x -->" + open + close + "</R>" << false;
+    QTest::newRow("entity with nested markup")
+        << "<!DOCTYPE R [<!ENTITY e \"" + open + close + "\">]><R>&e;</R>" << false;
+    QTest::newRow("entity with shallow markup") << "<!DOCTYPE R [<!ENTITY e \"<a><b/></a>\">]><R>&e;&e;</R>" << true;
+}
+
+void XmlReaderTest::nestingGuardCountsOnlyTags()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, parses);
+    XmlReader reader;
+    testsupport::MessageCapture capture;
+    QCOMPARE(reader.initContentsReader(text), parses);
+}
+
+void XmlReaderTest::externalEntitiesOpenNoLocalFile()
+{
+    // Documents that name local files through external entities, a DTD or
+    // a parameter entity, fed to every reader of the program: no reader ever
+    // opens the file (the kernel reports every open) or shows its text.
+    QTemporaryDir dir;
+    const QString secret = dir.filePath("secret.txt");
+    QFile file(secret);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("SECRET-TEXT");
+    file.close();
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path())); // for relative names
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN | IN_ACCESS) >= 0);
+
+    const QStringList names{secret, "file://" + secret, "secret.txt"};
+    QStringList documents;
+    for (const QString &name : names) {
+        const QString entity = QString("<!DOCTYPE PelqML [<!ENTITY s SYSTEM \"%1\">]>").arg(name);
+        documents << entity + "<PelqML><Head><Map DisplayName=\"&s;\" Id=\"M\"/></Head><Features>&s;</Features>"
+                              "<CustomLevels><Level Name=\"&s;\"/></CustomLevels><Settings><Players Current=\"&s;\">"
+                              "<Player Name=\"&s;\"/></Players></Settings></PelqML>"
+                  << entity + "<PelqML>&s;</PelqML>"
+                  << QString("<!DOCTYPE PelqML SYSTEM \"%1\"><PelqML><Head><Map Id=\"M\" DisplayName=\"x\"/></Head></PelqML>").arg(name)
+                  << QString("<!DOCTYPE PelqML PUBLIC \"-//x//y\" \"%1\"><PelqML/>").arg(name)
+                  << QString("<!DOCTYPE PelqML [<!ENTITY %% p SYSTEM \"%1\"> %%p;]><PelqML/>").arg(name);
+    }
+
+    QStringList seen;
+    for (const QString &text : documents) {
+        XmlReader reader;
+        reader.initContentsReader(text);
+        seen << reader.document.toString();
+
+        tLevelManager levels(nullptr, nullptr, nullptr);
+        tMapManager maps(nullptr, nullptr, &levels, nullptr);
+        maps.readDocument("entity.xml", text);
+        for (const tMap *map : maps.maps())
+            seen << map->displayName() << map->id();
+        tLevelManager custom(nullptr, &maps, nullptr);
+        custom.parseCustomLevels(text);
+        seen << custom.customLevelNames() << custom.customLevelsXml();
+
+        tPlayerManager players(nullptr);
+        tSettingsOwners owners;
+        owners.playerManager = &players;
+        tSettingsFile settings(nullptr, owners);
+        settings.readLanguageFrom(text);
+        settings.fromXml(text);
+        seen << players.playerNames() << settings.toXml();
+    }
+    char events[4096];
+    const ssize_t got = read(watch, events, sizeof events);
+    close(watch);
+    QDir::setCurrent(home);
+    QCOMPARE(got, ssize_t(-1)); // no event: the file was never opened
+    QVERIFY(!seen.join(' ').contains("SECRET-TEXT"));
 }
 
 QUORVIA_TEST_MAIN(XmlReaderTest)

@@ -50,4 +50,17 @@
         <translation>Macintosh</translation>
     </message>
 </context>
+<context>
+    <name>tSettingsFile</name>
+    <message>
+        <source>The stored document %1 is larger than %2 MB and was not read. It is kept as %1_bak in your user database; Quorvia goes on without it.</source>
+        <comment>message box at start-up; %1 is a file name, %2 a number</comment>
+        <translation>Das gespeicherte Dokument %1 ist größer als %2 MB und wurde nicht gelesen. Es wird als %1_bak in Ihrer Benutzerdatenbank aufbewahrt; Quorvia arbeitet ohne es weiter.</translation>
+    </message>
+    <message>
+        <source>Stored document kept</source>
+        <comment>message box caption</comment>
+        <translation>Gespeichertes Dokument beiseitegelegt</translation>
+    </message>
+</context>
 </TS>

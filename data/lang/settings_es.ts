@@ -50,4 +50,17 @@
         <translation>Macintosh</translation>
     </message>
 </context>
+<context>
+    <name>tSettingsFile</name>
+    <message>
+        <source>The stored document %1 is larger than %2 MB and was not read. It is kept as %1_bak in your user database; Quorvia goes on without it.</source>
+        <comment>message box at start-up; %1 is a file name, %2 a number</comment>
+        <translation>El documento guardado %1 supera los %2 MB y no se ha leído. Se conserva como %1_bak en su base de datos de usuario; Quorvia continúa sin él.</translation>
+    </message>
+    <message>
+        <source>Stored document kept</source>
+        <comment>message box caption</comment>
+        <translation>Documento guardado apartado</translation>
+    </message>
+</context>
 </TS>

@@ -50,4 +50,17 @@
         <translation>Macintosh</translation>
     </message>
 </context>
+<context>
+    <name>tSettingsFile</name>
+    <message>
+        <source>The stored document %1 is larger than %2 MB and was not read. It is kept as %1_bak in your user database; Quorvia goes on without it.</source>
+        <comment>message box at start-up; %1 is a file name, %2 a number</comment>
+        <translation>Le document enregistré %1 dépasse %2 Mo et n'a pas été lu. Il est conservé sous le nom %1_bak dans votre base de données utilisateur ; Quorvia continue sans lui.</translation>
+    </message>
+    <message>
+        <source>Stored document kept</source>
+        <comment>message box caption</comment>
+        <translation>Document enregistré mis de côté</translation>
+    </message>
+</context>
 </TS>

@@ -50,4 +50,17 @@
         <translation>Macintosh</translation>
     </message>
 </context>
+<context>
+    <name>tSettingsFile</name>
+    <message>
+        <source>The stored document %1 is larger than %2 MB and was not read. It is kept as %1_bak in your user database; Quorvia goes on without it.</source>
+        <comment>message box at start-up; %1 is a file name, %2 a number</comment>
+        <translation>Tá an cháipéis stóráilte %1 níos mó ná %2 MB agus níor léadh í. Coinnítear í mar %1_bak i do bhunachar sonraí úsáideora; leanann Quorvia ar aghaidh gan í.</translation>
+    </message>
+    <message>
+        <source>Stored document kept</source>
+        <comment>message box caption</comment>
+        <translation>Cáipéis stóráilte curtha i leataobh</translation>
+    </message>
+</context>
 </TS>

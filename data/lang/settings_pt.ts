@@ -50,4 +50,17 @@
         <translation>Macintosh</translation>
     </message>
 </context>
+<context>
+    <name>tSettingsFile</name>
+    <message>
+        <source>The stored document %1 is larger than %2 MB and was not read. It is kept as %1_bak in your user database; Quorvia goes on without it.</source>
+        <comment>message box at start-up; %1 is a file name, %2 a number</comment>
+        <translation>O documento guardado %1 é maior do que %2 MB e não foi lido. Fica guardado como %1_bak na sua base de dados de utilizador; o Quorvia continua sem ele.</translation>
+    </message>
+    <message>
+        <source>Stored document kept</source>
+        <comment>message box caption</comment>
+        <translation>Documento guardado posto de parte</translation>
+    </message>
+</context>
 </TS>
