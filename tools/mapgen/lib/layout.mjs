@@ -1,6 +1,8 @@
 // Placement of click squares, markers, pointer lines and labels.
 // Squares are laid out at the largest square size (18 px) plus a gap.
 export const SQUARE = 18;
+// The default square size: a square on the map covers no other area at it.
+export const AREA_SQUARE = 14;
 const GAP = 2;
 const CELL = 40;
 const MIN_POINTER = 26;
@@ -11,6 +13,8 @@ export class Layout {
         this.squares = new Map(); // grid cell -> [[x, y]]
         this.anchors = new Map();
         this.labels = [];
+        this.pointers = []; // [x0, y0, x1, y1, own] of the call-out lines laid so far
+        this.placed = [];   // [x, y, own] of the squares laid so far
     }
     static key(x, y) { return `${Math.floor(x / CELL)},${Math.floor(y / CELL)}`; }
     near(grid, x, y) {
@@ -26,13 +30,31 @@ export class Layout {
     free(x, y) {
         if (!this.inBounds(x, y)) return false;
         const s = SQUARE + GAP;
-        return this.near(this.squares, x, y).every(([a, b]) => Math.abs(a - x) >= s || Math.abs(b - y) >= s);
+        if (!this.near(this.squares, x, y).every(([a, b]) => Math.abs(a - x) >= s || Math.abs(b - y) >= s)) return false;
+        // No square on another item's pointer line.
+        return this.pointers.every(([x0, y0, x1, y1]) => !segmentHitsSquare(x0, y0, x1, y1, x, y, SQUARE / 2 + 1));
+    }
+    // The square at its largest size covers no other area than its own
+    // (sea, lakes and land outside the map are fine).
+    clearOf(x, y, own) {
+        const h = AREA_SQUARE / 2;
+        for (let py = y - h; py < y + h; ++py)
+            for (let px = x - h; px < x + h; ++px) {
+                const v = this.mask.at(px, py);
+                if (v > 1 && v !== 255 && v !== own) return false;
+            }
+        return true;
+    }
+    // A pointer line from a square to its place crosses no other square.
+    lineClear(x0, y0, x1, y1) {
+        return this.placed.every(([x, y]) => (x === x0 && y === y0) || !segmentHitsSquare(x0, y0, x1, y1, x, y, SQUARE / 2 + 1));
     }
     // Other places' anchors that a square here would cover.
     coversAnchor(x, y, own) {
         return this.near(this.anchors, x, y).some(([a, b, id]) => id !== own && Math.abs(a - x) <= SQUARE / 2 + 4 && Math.abs(b - y) <= SQUARE / 2 + 4);
     }
     addSquare(x, y) {
+        this.placed.push([x, y]);
         const k = Layout.key(x, y);
         if (!this.squares.has(k)) this.squares.set(k, []);
         this.squares.get(k).push([x, y]);
@@ -48,28 +70,30 @@ export class Layout {
         for (let r = 0; r <= radius && !best; r += 2)
             for (let a = 0; a < 16 && !best; ++a) {
                 const px = Math.round(x + r * Math.cos((a * Math.PI) / 8)), py = Math.round(y + r * Math.sin((a * Math.PI) / 8));
-                if (this.mask.at(px, py) === own && this.free(px, py)) best = [px, py];
+                if (this.mask.at(px, py) === own && this.free(px, py) && (!this.areas || this.clearOf(px, py, own)) &&
+                    !this.coversAnchor(px, py, own)) best = [px, py];
             }
         return best;
     }
     // A free square for a call-out: the nearest good spot, sea first.
-    calloutSpot(x, y, own, preferSea) {
+    calloutSpot(x, y, own, preferSea, allowed = () => true) {
         const cands = [];
-        const R = 260;
+        const R = 300;
         for (let dy = -R; dy <= R; dy += 3)
             for (let dx = -R; dx <= R; dx += 3) {
                 const d = Math.hypot(dx, dy);
                 if (d < MIN_POINTER || d > R) continue;
                 const px = Math.round(x + dx), py = Math.round(y + dy);
+                if (!allowed(px, py)) continue;
                 const v = this.mask.at(px, py);
                 let cost = d;
                 if (preferSea && v !== 0) cost += v === 1 ? 25 : 70;
                 cands.push([cost, px, py]);
             }
         cands.sort((a, b) => a[0] - b[0]);
+        const ok = (px, py) => this.free(px, py) && (!this.areas || this.clearOf(px, py, own)) && this.lineClear(px, py, x, y);
         for (const [, px, py] of cands)
-            if (this.free(px, py) && !this.coversAnchor(px, py, own)) return [px, py];
-        for (const [, px, py] of cands) if (this.free(px, py)) return [px, py];
+            if (ok(px, py) && !this.coversAnchor(px, py, own)) return [px, py];
         return null;
     }
     // Label boxes: right of the square by default, else the side that
@@ -95,6 +119,20 @@ export class Layout {
     }
 }
 
+// Whether the segment (x0, y0)-(x1, y1) passes through the square of
+// half-side h centred on (cx, cy) (Liang-Barsky clipping).
+export function segmentHitsSquare(x0, y0, x1, y1, cx, cy, h) {
+    let t0 = 0, t1 = 1;
+    const dx = x1 - x0, dy = y1 - y0;
+    for (const [p, q] of [[-dx, x0 - (cx - h)], [dx, cx + h - x0], [-dy, y0 - (cy - h)], [dy, cy + h - y0]]) {
+        if (p === 0) { if (q < 0) return false; continue; }
+        const t = q / p;
+        if (p < 0) { if (t > t1) return false; if (t > t0) t0 = t; }
+        else { if (t < t0) return false; if (t < t1) t1 = t; }
+    }
+    return t0 <= t1;
+}
+
 function overlap(ax, ay, aw, ah, bx, by, bw, bh) {
     const w = Math.min(ax + aw, bx + bw) - Math.max(ax, bx);
     const h = Math.min(ay + ah, by + bh) - Math.max(ay, by);
@@ -112,36 +150,56 @@ export function labelWidth(text) {
 // its area or -1), lp: {x, y, r} for areas, kind: 'area'|'point', level,
 // label: longest label text}. Sets btn, mkr, ptr and textPosn.
 export function layoutCategory(items, w, h, mask, opts = {}) {
-    const lay = new Layout(w, h, mask);
     const order = [...items].sort((a, b) => a.level - b.level || (b.weight || 0) - (a.weight || 0));
-    for (const it of items) lay.addAnchor(it.anchor[0], it.anchor[1], it.own === -1 ? it.id : it.own);
-    const pending = [];
-    for (const it of order) {
-        const [ax, ay] = it.anchor.map(Math.round);
-        if (it.kind === 'area') {
-            if (it.lp && it.lp.r >= (opts.minRadius || 9) && lay.free(ax, ay)) {
+    const boxes = opts.boxes || [];
+    const boxOf = (x, y) => boxes.findIndex(([bx, by, bw, bh]) => x >= bx && y >= by && x < bx + bw && y < by + bh);
+    // Squares on their places first, then the call-outs; call-outs that
+    // find no spot are laid first in the next round.
+    let first = [];
+    for (let round = 0; ; ++round) {
+        const lay = new Layout(w, h, mask);
+        lay.areas = items.some((it) => it.kind === 'area');
+        for (const it of items) lay.addAnchor(it.anchor[0], it.anchor[1], it.own === -1 ? it.id : it.own);
+        const pending = [];
+        for (const it of order) {
+            delete it.btn; delete it.mkr; delete it.ptr;
+            const [ax, ay] = it.anchor.map(Math.round);
+            if (it.kind === 'area') {
+                if (it.lp && it.lp.r >= (opts.minRadius || 9) && lay.free(ax, ay) && lay.clearOf(ax, ay, it.own) &&
+                    !lay.coversAnchor(ax, ay, it.own)) {
+                    it.btn = [ax, ay];
+                } else if (it.lp && it.lp.r >= (opts.minRadius || 9)) {
+                    const spot = lay.insideSpot(ax, ay, it.own, Math.floor(it.lp.r * 1.5));
+                    if (spot) it.btn = spot;
+                }
+            } else if (lay.free(ax, ay) && !lay.coversAnchor(ax, ay, it.id)) {
                 it.btn = [ax, ay];
-            } else if (it.lp && it.lp.r >= (opts.minRadius || 9)) {
-                const spot = lay.insideSpot(ax, ay, it.own, Math.floor(it.lp.r * 1.5));
-                if (spot) it.btn = spot;
             }
-        } else if (lay.free(ax, ay)) {
-            it.btn = [ax, ay];
+            if (it.btn) lay.addSquare(it.btn[0], it.btn[1]);
+            else pending.push(it);
+            if (it.kind === 'point' || !it.btn) it.mkr = [ax, ay];
         }
-        if (it.btn) lay.addSquare(it.btn[0], it.btn[1]);
-        else pending.push(it);
-        if (it.kind === 'point' || !it.btn) it.mkr = [ax, ay];
+        pending.sort((a, b) => (first.includes(b) ? 1 : 0) - (first.includes(a) ? 1 : 0));
+        const failed = [];
+        for (const it of pending) {
+            const [ax, ay] = it.mkr;
+            // A call-out stays in its own inset box, or out of every box.
+            const box = boxOf(ax, ay);
+            const spot = lay.calloutSpot(ax, ay, it.own === -1 ? it.id : it.own, opts.preferSea !== false,
+                (x, y) => boxOf(x - SQUARE / 2 - 2, y - SQUARE / 2 - 2) === box && boxOf(x + SQUARE / 2 + 2, y + SQUARE / 2 + 2) === box);
+            if (!spot) { failed.push(it); it.btn = [ax, ay]; continue; }
+            it.btn = spot;
+            it.ptr = [spot[0], spot[1], ax, ay];
+            lay.addSquare(spot[0], spot[1]);
+            lay.pointers.push([spot[0], spot[1], ax, ay]);
+        }
+        if (failed.length && round < 12) {
+            first = [...failed, ...first.filter((it) => !failed.includes(it))];
+            continue;
+        }
+        if (failed.length) throw new Error(`no free spot for ${failed.map((it) => it.id).join(', ')}`);
+        const all = items.map((it) => it.btn);
+        for (const it of order) it.textPosn = lay.placeLabel(it.btn[0], it.btn[1], labelWidth(it.label), all);
+        return items;
     }
-    // Call-outs, nearest to free space first.
-    for (const it of pending) {
-        const [ax, ay] = it.mkr;
-        const spot = lay.calloutSpot(ax, ay, it.own === -1 ? it.id : it.own, opts.preferSea !== false);
-        if (!spot) throw new Error(`no free spot for ${it.id}`);
-        it.btn = spot;
-        it.ptr = [spot[0], spot[1], ax, ay];
-        lay.addSquare(spot[0], spot[1]);
-    }
-    const all = items.map((it) => it.btn);
-    for (const it of order) it.textPosn = lay.placeLabel(it.btn[0], it.btn[1], labelWidth(it.label), all);
-    return items;
 }
