@@ -18,6 +18,10 @@
 //   translations  every map, picture and item is named in all six languages,
 //                 unless the reviewed fallback list records the exception
 //   lines         Ptr and TextPtr hold an even number of plain integers
+//   place names   item names hold only what place names are written with
+//                 (letters, blanks, hyphens, apostrophes, a comma before a
+//                 blank, a full stop after an abbreviation: no digit, no "²",
+//                 no stray "."), and no short form is longer than its name
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -128,7 +132,7 @@ public:
     static QStringList checks()
     {
         return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
-                "buttons", "pictures", "translations", "lines"};
+                "buttons", "pictures", "translations", "lines", "place names"};
     }
 
     // The documents in reading order; pictures are looked up in the folder.
@@ -324,6 +328,7 @@ private:
                 itemIds.insert(id);
                 checkNames(document, "item", mapId + '/' + capId + '/' + id, itemWhere, item.attribute("Text"),
                            translations(item, "Tr_Text"));
+                checkPlaceNames(document, itemWhere, item);
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
                 checkLine(document, itemWhere, "Ptr", item.attribute("Ptr"));
@@ -384,6 +389,53 @@ private:
             fault("translations", document,
                   where + QString(": no name in %1 (list it as \"%2 %3 %4\" once reviewed)")
                               .arg(missing.join(", "), kind, path, missing.join(' ')));
+    }
+
+    // What no language writes in a place name, or an empty string.
+    static QString badCharacter(const QString &name)
+    {
+        for (int i = 0; i < name.size(); ++i) {
+            const QChar c = name.at(i);
+            const QChar next = i + 1 < name.size() ? name.at(i + 1) : QChar(' ');
+            const QChar afterNext = i + 2 < name.size() ? name.at(i + 2) : QChar(' ');
+            if (c.isLetter() || c.isMark() || c == ' ' || c == '-' || c == '\'')
+                continue;
+            // "D.C.", "St. Lucia", "L. City": a full stop ends an
+            // abbreviation; "George.s" is a stray one.
+            if (c == '.' && i > 0 && name.at(i - 1).isLetter() && (next == ' ' || next == '-' || (next.isLetter() && afterNext == '.')))
+                continue;
+            if (c == ',' && next == ' ')
+                continue;
+            return QString("\"%1\" (U+%2)").arg(c).arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0'));
+        }
+        return QString();
+    }
+
+    void checkPlaceNames(const QString &document, const QString &where, const QDomElement &item)
+    {
+        const QHash<QString, QString> full = translations(item, "Tr_Text");
+        const QHash<QString, QString> shortForms = translations(item, "TrAbr_Text");
+        QList<QPair<QString, QString>> names{{"stored", item.attribute("Text")}};
+        for (auto it = full.cbegin(); it != full.cend(); ++it)
+            names << qMakePair(it.key(), it.value());
+        for (auto it = shortForms.cbegin(); it != shortForms.cend(); ++it)
+            names << qMakePair(it.key() + " short form", it.value());
+        std::sort(names.begin(), names.end());
+        for (const auto &name : qAsConst(names)) {
+            const QString bad = badCharacter(name.second);
+            if (!bad.isEmpty())
+                fault("place names", document,
+                      where + QString(": the %1 name \"%2\" holds %3").arg(name.first, name.second, bad));
+        }
+        for (const QString &code : languageCodes) {
+            const QString shortForm = shortForms.value(code).simplified();
+            QString name = full.value(code).simplified();
+            if (name.isEmpty())
+                name = item.attribute("Text").simplified();
+            if (!shortForm.isEmpty() && shortForm.size() > name.size())
+                fault("place names", document,
+                      where + QString(": the %1 short form \"%2\" is longer than the name \"%3\"").arg(code, shortForm, name));
+        }
     }
 
     static int depth(const QString &text)
@@ -596,6 +648,16 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << QString("<d>").repeated(70) + QString("</d>").repeated(70) + "<Tr_DisplayName" << "parses"
         << "elements nest deeper than 64 levels";
     QTest::newRow("upper-case extension") << isles << ".xml" << ".XML" << "file name" << "not listed by the store";
+    QTest::newRow("superscript in a name") << isles << "pt=\"Santo Estev" << "pt=\"Santo\u00b2 Estev" << "place names"
+        << "item \"P1\" (Saint-\u00c9tienne): the pt name \"Santo\u00b2 Estev\u00e3o\" holds \"\u00b2\" (U+00B2)";
+    QTest::newRow("digit in a name") << towns << "Text=\"Hillbury\"" << "Text=\"Hillbury 2\"" << "place names"
+        << "the stored name \"Hillbury 2\" holds \"2\"";
+    QTest::newRow("stray full stop") << isles << "fr=\"Grand Port de l'Ouest\"" << "fr=\"Grand Port de l.Ouest\""
+        << "place names" << "the fr name \"Grand Port de l.Ouest\" holds \".\"";
+    QTest::newRow("short form longer than the name") << isles << "es=\"Gran P.\"" << "es=\"Gran Puerto del Oeste Grande\""
+        << "place names" << "the es short form \"Gran Puerto del Oeste Grande\" is longer than the name \"Gran Puerto del Oeste\"";
+    QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
+        << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
 
 void TestMapValidator::brokenCopiesAreReported()

@@ -15,6 +15,7 @@ import { buildUsa } from './lib/usa.mjs';
 import { buildIreland } from './lib/ireland.mjs';
 import { worldParts } from './lib/world.mjs';
 import { reviewNames } from './lib/review.mjs';
+import { crimeaToUkraine, westernSaharaWhole, golanToSyria, isDroppedBorder } from './lib/borders.mjs';
 import { prominence, cityProminence, areaKm2, levelsByProminence, ensureEasy, overridesFor } from './lib/levels.mjs';
 
 const require = createRequire(import.meta.url);
@@ -35,6 +36,7 @@ function codeOf(g) {
 }
 
 // Natural Earth 50m, with Tuvalu (missing there) from 10m.
+crimeaToUkraine(topo50);
 const geoms50 = topo50.objects.countries.geometries;
 for (const g of geoms50) g.code = codeOf(g);
 // One shape per unit: parts of one code (Cyprus with Northern Cyprus, ...)
@@ -49,7 +51,11 @@ for (const [code, list] of byCode)
     units.set(code, { type: 'Feature', geometry: list.length > 1 ? topojson.merge(topo50, list) : topojson.feature(topo50, list[0]).geometry });
 for (const f of topojson.feature(topo10, topo10.objects.countries).features)
     if (codeOf(f) === 'TV') units.set('TV', { type: 'FeatureCollection', features: [f] });
-const worldBorders = topojson.mesh(topo50, topo50.objects.countries, (a, b) => a !== b && a.code !== b.code);
+// Borders as the United Nations recognises them (lib/borders.mjs).
+const policyBorders = [westernSaharaWhole(topo50, units), golanToSyria(units)].filter(Boolean);
+const worldBorders = { type: 'GeometryCollection', geometries: [
+    topojson.mesh(topo50, topo50.objects.countries, (a, b) => a !== b && a.code !== b.code && !isDroppedBorder(a.code, b.code)),
+    ...policyBorders] };
 const worldCoast = topojson.mesh(topo50, topo50.objects.countries, (a, b) => a === b);
 const worldNeighbours = new Map();
 topojson.neighbors(geoms50).forEach((list, i) => {

@@ -18,6 +18,7 @@ const RENAMED = {
         pt: 'Cidade do Vaticano' },
     'Nay Pyi Taw': { ga: 'Naypyidaw', de: 'Naypyidaw', fr: 'Naypyidaw', es: 'Naipyid\u00f3' },
     'New Delhi': { ga: 'Nua-Deil\u00ed' },
+    Funafuti: { es: 'Funafuti' },
     'Guatemala City': { ga: 'Cathair Ghuatamala' },
     // Derry: the city's common name in Ireland, in every language.
     Londonderry: { en: 'Derry', ga: 'Doire', de: 'Derry', fr: 'Derry', es: 'Derry', pt: 'Derry' },
