@@ -1,5 +1,5 @@
 // The border policy of the data set: borders as the United Nations
-// recognises them. The source draws some de facto lines; they are redrawn
+// recognises them. Where the source draws other lines, they are redrawn
 // here: Crimea is part of Ukraine, the Golan part of Syria, Western Sahara
 // is whole (its northern border on 27°40' N, not the berm). Northern Cyprus
 // and Somaliland are merged into Cyprus and Somalia by tables.mjs; Kashmir

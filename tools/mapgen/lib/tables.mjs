@@ -2,9 +2,9 @@
 // short forms, and the names of maps, categories and pictures. A renamed
 // place or a new short form is a one-line edit here.
 
-// UN member states, the Holy See, and the de facto units the data set
-// treats as places of their own (Kosovo, Palestine, Taiwan, Western Sahara;
-// Greenland for its size). Other dependencies are drawn as grey land.
+// UN member states, the Holy See, and the places the data set treats as
+// items of their own (Kosovo, Palestine, Taiwan, Western Sahara; Greenland
+// for its size). Other dependencies are drawn as grey land.
 export const SOVEREIGN = new Set((
     // Africa
     'DZ AO BJ BW BF BI CV CM CF TD KM CG CD CI DJ EG GQ ER SZ ET GA GM GH GN GW KE LS LR LY MG ' +
@@ -22,7 +22,7 @@ export const SOVEREIGN = new Set((
     // Oceania
     'AU FJ KI MH FM NR NZ PW PG WS SB TO TV VU').split(/\s+/).filter(Boolean));
 
-// Natural Earth units without an ISO code, and the de facto policy: Northern
+// Natural Earth units without an ISO code; by the border policy Northern
 // Cyprus is drawn as part of Cyprus, Somaliland as part of Somalia.
 export const UNNAMED_UNITS = {
     'Kosovo': 'XK',
