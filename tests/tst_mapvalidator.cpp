@@ -22,6 +22,10 @@
 //                 (letters, blanks, hyphens, apostrophes, a comma before a
 //                 blank, a full stop after an abbreviation: no digit, no "²",
 //                 no stray "."), and no short form is longer than its name
+//   labels        a name label as Study Map shows it (bold application
+//                 font, its longest name of the six languages) covers no
+//                 click square at the largest size, no marker, no arrow
+//                 head and no other label of its category
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -31,7 +35,11 @@
 #include "storage/XmlReader.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QDomDocument>
+#include <QFontMetrics>
+#include <QLineF>
+#include <QPolygonF>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -132,7 +140,7 @@ public:
     static QStringList checks()
     {
         return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
-                "buttons", "pictures", "translations", "lines", "place names"};
+                "buttons", "pictures", "translations", "lines", "place names", "labels"};
     }
 
     // The documents in reading order; pictures are looked up in the folder.
@@ -298,6 +306,7 @@ private:
 
         // The items, by level.
         static const QStringList standard{"0", "1", "2", "3", "4"};
+        QList<QDomElement> accepted;
         QSet<QString> itemIds;
         const QDomElement levels = feature.firstChildElement("Levels");
         const QList<QDomElement> levelElements = childElements(levels, "Level");
@@ -329,6 +338,7 @@ private:
                 checkNames(document, "item", mapId + '/' + capId + '/' + id, itemWhere, item.attribute("Text"),
                            translations(item, "Tr_Text"));
                 checkPlaceNames(document, itemWhere, item);
+                accepted << item;
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
                 checkLine(document, itemWhere, "Ptr", item.attribute("Ptr"));
@@ -337,6 +347,93 @@ private:
         }
         if (!hasPictures && !itemIds.isEmpty())
             fault("buttons", document, capWhere + ": no picture, so no level can ask its items");
+        checkLabels(document, capWhere, accepted);
+    }
+
+    static QPoint pointOf(const QString &text, bool *ok)
+    {
+        const QStringList pieces = splitTrimmed(text);
+        *ok = pieces.size() == 2 && plainInt(pieces.at(0)) && plainInt(pieces.at(1));
+        return *ok ? QPoint(pieces.at(0).toInt(), pieces.at(1).toInt()) : QPoint();
+    }
+
+    // The name label boxes of a category against its squares, markers,
+    // arrow heads and each other.
+    void checkLabels(const QString &document, const QString &capWhere, const QList<QDomElement> &items)
+    {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        struct Box {
+            QString what;
+            QRect rect;
+            int owner;
+        };
+        QList<Box> obstacles;
+        QList<Box> labels;
+        for (int i = 0; i < items.size(); ++i) {
+            const QDomElement &item = items.at(i);
+            const QString name = QString("\"%1\"").arg(item.attribute("Id"));
+            bool ok = false;
+            const QPoint btn = pointOf(item.attribute("Btn"), &ok);
+            if (ok)
+                obstacles << Box{"the square of " + name, QRect(btn - QPoint(9, 9), QSize(18, 18)), i};
+            const QPoint mkr = pointOf(item.attribute("Mkr"), &ok);
+            if (ok)
+                obstacles << Box{"the marker of " + name, QRect(mkr - QPoint(5, 5), QSize(10, 10)), i};
+            const QStringList ptr = splitTrimmed(item.attribute("Ptr"));
+            if (ptr.size() >= 4 && ptr.size() % 2 == 0) {
+                const int n = ptr.size();
+                const QPointF from(ptr.at(n - 4).toInt(), ptr.at(n - 3).toInt());
+                const QPointF tip(ptr.at(n - 2).toInt(), ptr.at(n - 1).toInt());
+                // The arrow head: 12 px back from the tip, 6 px wide.
+                const QLineF back(tip, from);
+                const double length = back.length();
+                if (length > 0) {
+                    const QPointF unit = (from - tip) / length;
+                    const QPointF base = tip + unit * 12;
+                    const QPointF side(-unit.y() * 3, unit.x() * 3);
+                    const QRectF head = QPolygonF({tip, base + side, base - side}).boundingRect();
+                    obstacles << Box{"the arrow head of " + name, head.toAlignedRect(), i};
+                }
+            }
+            const QPoint at = pointOf(item.attribute("TextPosn"), &ok);
+            if (!ok || item.attribute("Text").isEmpty())
+                continue;
+            // The longest of the names the label shows in the six languages.
+            const QHash<QString, QString> full = translations(item, "Tr_Text");
+            const QHash<QString, QString> shortForms = translations(item, "TrAbr_Text");
+            int width = 0;
+            QString longest;
+            for (const QString &code : languageCodes) {
+                QString text = shortForms.value(code);
+                if (text.isEmpty())
+                    text = full.value(code);
+                if (text.isEmpty())
+                    text = item.attribute("Text");
+                const int w = metrics.horizontalAdvance(text);
+                if (w > width) {
+                    width = w;
+                    longest = text;
+                }
+            }
+            labels << Box{QString("the label \"%1\" of %2").arg(longest, name), QRect(at, QSize(width, metrics.height())), i};
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            const Box &label = labels.at(i);
+            QStringList covered;
+            for (const Box &o : qAsConst(obstacles))
+                if (label.rect.intersects(o.rect))
+                    covered << o.what;
+            for (int j = i + 1; j < labels.size(); ++j)
+                if (label.rect.intersects(labels.at(j).rect))
+                    covered << labels.at(j).what;
+            if (!covered.isEmpty())
+                fault("labels", document,
+                      capWhere + QString(": %1 at %2;%3 (%4x%5) covers %6")
+                                     .arg(label.what).arg(label.rect.x()).arg(label.rect.y()).arg(label.rect.width())
+                                     .arg(label.rect.height()).arg(covered.join(", ")));
+        }
     }
 
     void checkButton(const QString &document, const QString &where, const QString &btn, const QList<Picture> &sizes)

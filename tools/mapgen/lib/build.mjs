@@ -208,6 +208,8 @@ export class MapBuild {
                 it.names.en = it.names.en || it.id;
                 // Labels are laid out for their English text.
                 it.label = (it.abbr && it.abbr.en) || it.names.en;
+                // Study Map shows the short form, else the name: the widest of the six.
+                it.labels = LANGS.map((l) => (it.abbr && it.abbr[l]) || it.names[l] || it.names.en);
             }
             layoutCategory(cat.items, this.W, this.H, this.mask,
                 { ...(cat.layout || {}), boxes: (this.parts || []).filter((p) => p.clip).map((p) => p.clip) });
@@ -226,6 +228,7 @@ export class MapBuild {
             const L = base.slice(0, save);
             for (const it of cat.items) {
                 if (it.ptr) L.push(`line 000000 1 ${it.ptr[0]},${it.ptr[1]} ${it.ptr[2]},${it.ptr[3]}`);
+                if (it.textPtr) L.push(`line 808080 1 ${it.textPtr[0]},${it.textPtr[1]} ${it.textPtr[2]},${it.textPtr[3]}`);
                 if (it.mkr) L.push(`frame 000000 1 ${it.mkr[0] - 5} ${it.mkr[1] - 5} 10 10`);
             }
             for (const it of cat.items) {

@@ -96,26 +96,38 @@ export class Layout {
             if (ok(px, py) && !this.coversAnchor(px, py, own)) return [px, py];
         return null;
     }
-    // Label boxes: right of the square by default, else the side that
-    // covers the least of the squares and earlier labels.
-    placeLabel(bx, by, width, allSquares) {
-        const h = 14, off = SQUARE / 2 + 3;
+    // Label boxes (LABEL_H high, top-left corner returned): beside the
+    // square where a spot covers no square, marker, arrow head or earlier
+    // label, the nearest such spot further out otherwise; the least
+    // covering spot when none is free.
+    placeLabel(bx, by, width, obstacles) {
+        const h = LABEL_H, off = SQUARE / 2 + 2;
         const cands = [
             [bx + off, by - h / 2], [bx - off - width, by - h / 2], [bx - width / 2, by - off - h],
             [bx - width / 2, by + off], [bx + off, by - off - h + 4], [bx + off, by + off - 4],
             [bx - off - width, by - off - h + 4], [bx - off - width, by + off - 4],
         ];
+        for (let r = 4; r <= 160; r += 4)
+            for (let a = 0; a < 24; ++a) {
+                const dx = Math.round(r * Math.cos((a * Math.PI) / 12)), dy = Math.round(r * Math.sin((a * Math.PI) / 12));
+                cands.push([bx + off + dx, by - h / 2 + dy], [bx - off - width + dx, by - h / 2 + dy]);
+            }
         let best = null, bestCost = Infinity;
         cands.forEach(([lx, ly], i) => {
-            let cost = i * 0.5;
+            if (bestCost === 0) return;
+            lx = Math.round(lx); ly = Math.round(ly);
+            let cost = 0;
             if (lx < 1 || ly < 1 || lx + width > this.w - 1 || ly + h > this.h - 1) cost += 1e6;
-            for (const [sx, sy] of allSquares) cost += 5 * overlap(lx, ly, width, h, sx - SQUARE / 2, sy - SQUARE / 2, SQUARE, SQUARE);
+            for (const [ox, oy, ow, oh] of obstacles) cost += overlap(lx, ly, width, h, ox, oy, ow, oh);
             for (const [ax, ay, aw, ah] of this.labels) cost += overlap(lx, ly, width, h, ax, ay, aw, ah);
             if (cost < bestCost) { bestCost = cost; best = [lx, ly]; }
         });
-        const [lx, ly] = best.map(Math.round);
+        const [lx, ly] = best;
         this.labels.push([lx, ly, width, h]);
-        return [Math.max(0, lx), Math.max(0, ly)];
+        // A label away from its square gets a line to it.
+        const nx = Math.max(lx, Math.min(bx, lx + width)), ny = Math.max(ly, Math.min(by, ly + h));
+        const far = Math.hypot(nx - bx, ny - by) > SQUARE / 2 + 14;
+        return { at: [Math.max(0, lx), Math.max(0, ly)], line: far ? [Math.round(nx), Math.round(ny), bx, by] : null };
     }
 }
 
@@ -139,11 +151,13 @@ function overlap(ax, ay, aw, ah, bx, by, bw, bh) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// Width of a label in the default font (bold), estimated per character.
+// Width of a label in the default font (bold), estimated per character
+// on the generous side, and its height with a pixel to spare.
+export const LABEL_H = 16;
 export function labelWidth(text) {
     let w = 0;
-    for (const ch of text) w += /[MWmw]/.test(ch) ? 11 : /[A-Z]/.test(ch) ? 8.5 : /[il.,' ]/.test(ch) ? 4 : 7;
-    return Math.ceil(w) + 2;
+    for (const ch of text) w += /[MWmw]/.test(ch) ? 12 : /[A-Z]/.test(ch) ? 9.5 : /[il.,' ]/.test(ch) ? 4.5 : 8;
+    return Math.ceil(w) + 3;
 }
 
 // Lays out one category. items: {id, anchor: [x, y], own (mask value of
@@ -162,7 +176,7 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
         for (const it of items) lay.addAnchor(it.anchor[0], it.anchor[1], it.own === -1 ? it.id : it.own);
         const pending = [];
         for (const it of order) {
-            delete it.btn; delete it.mkr; delete it.ptr;
+            delete it.btn; delete it.mkr; delete it.ptr; delete it.textPtr;
             const [ax, ay] = it.anchor.map(Math.round);
             if (it.kind === 'area') {
                 if (it.lp && it.lp.r >= (opts.minRadius || 9) && lay.free(ax, ay) && lay.clearOf(ax, ay, it.own) &&
@@ -198,8 +212,22 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
             continue;
         }
         if (failed.length) throw new Error(`no free spot for ${failed.map((it) => it.id).join(', ')}`);
-        const all = items.map((it) => it.btn);
-        for (const it of order) it.textPosn = lay.placeLabel(it.btn[0], it.btn[1], labelWidth(it.label), all);
+        // Obstacles of the labels: squares at the largest size, markers and arrow heads.
+        const obstacles = [];
+        for (const it of items) {
+            obstacles.push([it.btn[0] - SQUARE / 2 - 1, it.btn[1] - SQUARE / 2 - 1, SQUARE + 2, SQUARE + 2]);
+            if (it.mkr) obstacles.push([it.mkr[0] - 6, it.mkr[1] - 6, 12, 12]);
+            if (it.ptr) {
+                const [x0, y0, x1, y1] = it.ptr, d = Math.hypot(x0 - x1, y0 - y1) || 1;
+                const bx = x1 + ((x0 - x1) * 12) / d, by = y1 + ((y0 - y1) * 12) / d;
+                obstacles.push([Math.min(x1, bx) - 4, Math.min(y1, by) - 4, Math.abs(bx - x1) + 8, Math.abs(by - y1) + 8]);
+            }
+        }
+        for (const it of order) {
+            const label = lay.placeLabel(it.btn[0], it.btn[1], Math.max(...(it.labels || [it.label]).map(labelWidth)), obstacles);
+            it.textPosn = label.at;
+            if (label.line) it.textPtr = label.line;
+        }
         return items;
     }
 }
