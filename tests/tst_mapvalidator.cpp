@@ -753,6 +753,14 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << "place names" << "the fr name \"Grand Port de l.Ouest\" holds \".\"";
     QTest::newRow("short form longer than the name") << isles << "es=\"Gran P.\"" << "es=\"Gran Puerto del Oeste Grande\""
         << "place names" << "the es short form \"Gran Puerto del Oeste Grande\" is longer than the name \"Gran Puerto del Oeste\"";
+    QTest::newRow("label on its own square") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"55;145\"" << "labels"
+        << "the label \"Hillbury\" of \"T3\" at 55;145";
+    QTest::newRow("label on a marker") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"116;38\"" << "labels"
+        << "the marker of \"T1\"";
+    QTest::newRow("labels on each other") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"152;112\"" << "labels"
+        << "covers the label \"Hillbury\" of \"T3\"";
+    QTest::newRow("label on an arrow head") << isles << "TextPosn=\"200;160\"" << "TextPosn=\"70;68\"" << "labels"
+        << "covers the arrow head of \"P1\"";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
