@@ -221,7 +221,7 @@ function buildContinent(spec) {
         const english = geonamesName(city.cityId, 'en') || (countriesList[c.id] && countriesList[c.id].capital) || city.name;
         const level = overridesFor(spec.id, 'CAPITALS')[c.id] ?? c.level;
         capitals.push({ id: c.id, names: cityNames(city, english), kind: 'point', own: -1, anchor: at, level,
-            weight: city.population });
+            weight: city.population, posErr: Math.hypot(at[0] - p[0], at[1] - p[1]) });
         m.links.push({ category: 'CAPITALS', item: c.id, areaCategory: 'COUNTRIES', area: c.id });
     }
     ensureEasy(capitals);
@@ -241,7 +241,7 @@ function buildContinent(spec) {
             if (seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 8)) continue;
             seen.push(at);
             picked.push({ id: `G${c.cityId}`, names: cityNames(c), kind: 'point', own: -1, anchor: at,
-                weight: cityProminence(c.population, c.featureCode === 'PPLC') });
+                weight: cityProminence(c.population, c.featureCode === 'PPLC'), posErr: Math.hypot(at[0] - p[0], at[1] - p[1]) });
         }
         picked.sort((a, b) => b.weight - a.weight);
         levelsByProminence(picked, [10, 25, 40, 50], overridesFor(spec.id, 'CITIES'));

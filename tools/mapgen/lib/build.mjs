@@ -212,7 +212,7 @@ export class MapBuild {
                 it.labels = LANGS.map((l) => (it.abbr && it.abbr[l]) || it.names[l] || it.names.en);
             }
             layoutCategory(cat.items, this.W, this.H, this.mask,
-                { ...(cat.layout || {}), boxes: (this.parts || []).filter((p) => p.clip).map((p) => p.clip) });
+                { ...(cat.layout || {}), boxes: (this.parts || []).filter((p) => p.clip).map((p) => [...p.clip, !!p.labelsOutside]) });
             // West to east within each level: the worksheet numbering.
             cat.items.sort((a, b) => a.level - b.level || a.btn[0] - b.btn[0] || a.btn[1] - b.btn[1]);
         }
@@ -301,6 +301,9 @@ export class MapBuild {
             const perLevel = [0, 0, 0, 0, 0];
             for (const it of cat.items) perLevel[it.level]++;
             out.categories[cat.id] = { items: cat.items.length, perLevel, callouts: cat.items.filter((i) => i.ptr).length };
+            // The largest distance of a marker from its projected true place.
+            const errs = cat.items.filter((i) => i.posErr !== undefined).map((i) => i.posErr);
+            if (errs.length) out.categories[cat.id].maxPositionError = Math.round(Math.max(...errs) * 10) / 10;
         }
         return out;
     }

@@ -100,14 +100,14 @@ export class Layout {
     // square where a spot covers no square, marker, arrow head or earlier
     // label, the nearest such spot further out otherwise; the least
     // covering spot when none is free.
-    placeLabel(bx, by, width, obstacles) {
+    placeLabel(bx, by, width, obstacles, allowed = () => true) {
         const h = LABEL_H, off = SQUARE / 2 + 2;
         const cands = [
             [bx + off, by - h / 2], [bx - off - width, by - h / 2], [bx - width / 2, by - off - h],
             [bx - width / 2, by + off], [bx + off, by - off - h + 4], [bx + off, by + off - 4],
             [bx - off - width, by - off - h + 4], [bx - off - width, by + off - 4],
         ];
-        for (let r = 4; r <= 160; r += 4)
+        for (let r = 4; r <= 240; r += 4)
             for (let a = 0; a < 24; ++a) {
                 const dx = Math.round(r * Math.cos((a * Math.PI) / 12)), dy = Math.round(r * Math.sin((a * Math.PI) / 12));
                 cands.push([bx + off + dx, by - h / 2 + dy], [bx - off - width + dx, by - h / 2 + dy]);
@@ -117,7 +117,7 @@ export class Layout {
             if (bestCost === 0) return;
             lx = Math.round(lx); ly = Math.round(ly);
             let cost = 0;
-            if (lx < 1 || ly < 1 || lx + width > this.w - 1 || ly + h > this.h - 1) cost += 1e6;
+            if (lx < 1 || ly < 1 || lx + width > this.w - 1 || ly + h > this.h - 1 || !allowed(lx, ly, width, h)) cost += 1e6;
             for (const [ox, oy, ow, oh] of obstacles) cost += overlap(lx, ly, width, h, ox, oy, ow, oh);
             for (const [ax, ay, aw, ah] of this.labels) cost += overlap(lx, ly, width, h, ax, ay, aw, ah);
             if (cost < bestCost) { bestCost = cost; best = [lx, ly]; }
@@ -224,7 +224,13 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
             }
         }
         for (const it of order) {
-            const label = lay.placeLabel(it.btn[0], it.btn[1], Math.max(...(it.labels || [it.label]).map(labelWidth)), obstacles);
+            // A label stays in its square's inset box, or out of every box.
+            const box = boxOf(it.btn[0], it.btn[1]);
+            const outside = (x, y, bw, bh) => boxes.every(([x0, y0, w0, h0]) => x + bw < x0 || x > x0 + w0 || y + bh < y0 || y > y0 + h0);
+            const inBox = (x, y, bw, bh) => (box >= 0 && boxes[box][4] && outside(x, y, bw, bh)) ||
+                ([[x, y], [x + bw, y], [x, y + bh], [x + bw, y + bh]].every(([px, py]) => boxOf(px, py) === box) &&
+                (box >= 0 || outside(x, y, bw, bh)));
+            const label = lay.placeLabel(it.btn[0], it.btn[1], Math.max(...(it.labels || [it.label]).map(labelWidth)), obstacles, inBox);
             it.textPosn = label.at;
             if (label.line) it.textPtr = label.line;
         }
