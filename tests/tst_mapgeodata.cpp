@@ -8,6 +8,10 @@
 //   inside    every listed place's marker (its Btn without one) lies on its area
 //   squares   no two click squares of a category overlap at the largest
 //             square size (18 px)
+//   footprint no click square of an area category covers another area of
+//             its category at the default square size (14 px)
+//   pointers  no pointer line of a category crosses another item's square
+//             at the largest square size
 //   mask      the mask has the size of the map's pictures
 //   physical  the map's Physical picture is the background of a category
 //   lakes     every lake's square lies on water (a lake or the sea)
@@ -36,6 +40,7 @@
 namespace {
 
 const int largestSquare = 18;
+const int defaultSquare = 14;
 // The rivers of the Physical pictures, and how far a river's marker may lie
 // from a pixel of that colour (the lines are drawn anti-aliased).
 const QColor riverColour(0x2d, 0x6c, 0xb8);
@@ -70,6 +75,7 @@ struct Item {
     QPoint mkr;
     bool hasMkr = false;
     bool hasPtr = false;
+    QList<QPoint> ptr;
     QString where() const { return category + "/" + id; }
 };
 
@@ -122,6 +128,9 @@ MapData loadMapData(const QString &base)
             parsePoint(e.attribute("Btn"), &it.btn);
             it.hasMkr = parsePoint(e.attribute("Mkr"), &it.mkr);
             it.hasPtr = !e.attribute("Ptr").isEmpty();
+            const QStringList values = e.attribute("Ptr").split(';', Qt::SkipEmptyParts);
+            for (int k = 0; k + 1 < values.size(); k += 2)
+                it.ptr << QPoint(values[k].toInt(), values[k + 1].toInt());
             data.items << it;
         }
     }
@@ -152,6 +161,30 @@ QStringList maskedDocuments()
     for (const QString &name : QDir(masksDir()).entryList({"*.txt"}, QDir::Files, QDir::Name))
         out << QFileInfo(name).completeBaseName();
     return out;
+}
+
+// Whether the segment a-b passes through the square of half-side h around c.
+bool segmentCrossesSquare(QPointF a, QPointF b, QPointF c, double h)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - (c.x() - h), c.x() + h - a.x(), a.y() - (c.y() - h), c.y() + h - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = qMax(t0, t);
+        else
+            t1 = qMin(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 QStringList faultsOf(const MapData &data, const QString &check)
@@ -227,6 +260,38 @@ QStringList faultsOf(const MapData &data, const QString &check)
             if (!onRiver)
                 faults << QString("%1: no river is drawn at (%2;%3)").arg(it.where()).arg(at.x()).arg(at.y());
         }
+    } else if (check == "footprint") {
+        // Mask index -> "CATEGORY/ITEM" of the area items.
+        QHash<int, QString> owner;
+        for (auto it = data.areaIndex.cbegin(); it != data.areaIndex.cend(); ++it)
+            owner.insert(it.value(), it.key());
+        for (const Item &item : data.items) {
+            const int own = data.areaIndex.value(item.where(), -1);
+            if (own < 0)
+                continue;
+            QSet<QString> covered;
+            for (int y = item.btn.y() - defaultSquare / 2; y < item.btn.y() + defaultSquare / 2; ++y)
+                for (int x = item.btn.x() - defaultSquare / 2; x < item.btn.x() + defaultSquare / 2; ++x) {
+                    const QString other = owner.value(data.maskAt(QPoint(x, y)));
+                    if (!other.isEmpty() && other != item.where() && other.startsWith(item.category + "/"))
+                        covered.insert(other);
+                }
+            if (!covered.isEmpty()) {
+                QStringList list = covered.values();
+                list.sort();
+                faults << QString("%1: its square at %2;%3 covers %4").arg(item.where()).arg(item.btn.x()).arg(item.btn.y())
+                              .arg(list.join(", "));
+            }
+        }
+    } else if (check == "pointers") {
+        for (const Item &a : data.items)
+            for (int k = 1; k < a.ptr.size(); ++k)
+                for (const Item &b : data.items)
+                    if (&a != &b && a.category == b.category &&
+                        segmentCrossesSquare(a.ptr[k - 1], a.ptr[k], b.btn, largestSquare / 2.0))
+                        faults << QString("%1: its pointer line %2;%3-%4;%5 crosses the square of %6")
+                                      .arg(a.where()).arg(a.ptr[k - 1].x()).arg(a.ptr[k - 1].y()).arg(a.ptr[k].x())
+                                      .arg(a.ptr[k].y()).arg(b.id);
     } else if (check == "squares") {
         for (int i = 0; i < data.items.size(); ++i)
             for (int j = i + 1; j < data.items.size(); ++j) {
@@ -264,7 +329,7 @@ void TestMapGeoData::checks_data()
     const QStringList documents = maskedDocuments();
     QVERIFY2(!documents.isEmpty(), "no masks in data/mapgen-masks");
     for (const QString &doc : documents)
-        for (const char *check : {"mask", "areas", "inside", "squares", "physical", "lakes", "rivers"})
+        for (const char *check : {"mask", "areas", "inside", "squares", "footprint", "pointers", "physical", "lakes", "rivers"})
             QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
 }
 
@@ -279,7 +344,8 @@ void TestMapGeoData::checks()
 }
 
 // The checks find what they are for: a square moved off its area, a capital
-// out of its country, and two squares on one spot.
+// out of its country, two squares on one spot, a square over a neighbour
+// and a pointer line through another square.
 void TestMapGeoData::faultsAreFound()
 {
     const QStringList documents = maskedDocuments();
@@ -311,6 +377,29 @@ void TestMapGeoData::faultsAreFound()
     crowded.items[1].category = crowded.items[0].category;
     crowded.items[1].btn = crowded.items[0].btn + QPoint(largestSquare - 1, -(largestSquare - 1));
     QVERIFY(!faultsOf(crowded, "squares").isEmpty());
+
+    // A square moved onto the next area of its category along a row.
+    MapData neighbour = data;
+    bool moved2 = false;
+    for (Item &it : neighbour.items) {
+        const int own = neighbour.areaIndex.value(it.where(), -1);
+        if (own < 0 || moved2)
+            continue;
+        for (int x = it.btn.x(); x < neighbour.mask.width() && !moved2; ++x) {
+            const int v = neighbour.maskAt(QPoint(x, it.btn.y()));
+            if (v > 1 && v != 255 && v != own && neighbour.areaIndex.key(v).startsWith(it.category + "/")) {
+                it.btn.setX(x + 1);
+                moved2 = true;
+            }
+        }
+    }
+    QVERIFY(moved2);
+    QVERIFY(!faultsOf(neighbour, "footprint").isEmpty());
+
+    MapData crossed = data;
+    crossed.items[0].ptr = {crossed.items[1].btn - QPoint(30, 0), crossed.items[1].btn + QPoint(30, 0)};
+    crossed.items[1].category = crossed.items[0].category;
+    QVERIFY(!faultsOf(crossed, "pointers").isEmpty());
 }
 
 // The physical checks find a lake square on land, a river marker off every

@@ -18,6 +18,14 @@
 //   translations  every map, picture and item is named in all six languages,
 //                 unless the reviewed fallback list records the exception
 //   lines         Ptr and TextPtr hold an even number of plain integers
+//   place names   item names hold only what place names are written with
+//                 (letters, blanks, hyphens, apostrophes, a comma before a
+//                 blank, a full stop after an abbreviation: no digit, no "²",
+//                 no stray "."), and no short form is longer than its name
+//   labels        a name label as Study Map shows it (bold application
+//                 font, its longest name of the six languages) covers no
+//                 click square at the largest size, no marker, no arrow
+//                 head and no other label of its category
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -27,7 +35,11 @@
 #include "storage/XmlReader.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QDomDocument>
+#include <QFontMetrics>
+#include <QLineF>
+#include <QPolygonF>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -128,7 +140,7 @@ public:
     static QStringList checks()
     {
         return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
-                "buttons", "pictures", "translations", "lines"};
+                "buttons", "pictures", "translations", "lines", "place names", "labels"};
     }
 
     // The documents in reading order; pictures are looked up in the folder.
@@ -294,6 +306,7 @@ private:
 
         // The items, by level.
         static const QStringList standard{"0", "1", "2", "3", "4"};
+        QList<QDomElement> accepted;
         QSet<QString> itemIds;
         const QDomElement levels = feature.firstChildElement("Levels");
         const QList<QDomElement> levelElements = childElements(levels, "Level");
@@ -324,6 +337,8 @@ private:
                 itemIds.insert(id);
                 checkNames(document, "item", mapId + '/' + capId + '/' + id, itemWhere, item.attribute("Text"),
                            translations(item, "Tr_Text"));
+                checkPlaceNames(document, itemWhere, item);
+                accepted << item;
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
                 checkLine(document, itemWhere, "Ptr", item.attribute("Ptr"));
@@ -332,6 +347,93 @@ private:
         }
         if (!hasPictures && !itemIds.isEmpty())
             fault("buttons", document, capWhere + ": no picture, so no level can ask its items");
+        checkLabels(document, capWhere, accepted);
+    }
+
+    static QPoint pointOf(const QString &text, bool *ok)
+    {
+        const QStringList pieces = splitTrimmed(text);
+        *ok = pieces.size() == 2 && plainInt(pieces.at(0)) && plainInt(pieces.at(1));
+        return *ok ? QPoint(pieces.at(0).toInt(), pieces.at(1).toInt()) : QPoint();
+    }
+
+    // The name label boxes of a category against its squares, markers,
+    // arrow heads and each other.
+    void checkLabels(const QString &document, const QString &capWhere, const QList<QDomElement> &items)
+    {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        struct Box {
+            QString what;
+            QRect rect;
+            int owner;
+        };
+        QList<Box> obstacles;
+        QList<Box> labels;
+        for (int i = 0; i < items.size(); ++i) {
+            const QDomElement &item = items.at(i);
+            const QString name = QString("\"%1\"").arg(item.attribute("Id"));
+            bool ok = false;
+            const QPoint btn = pointOf(item.attribute("Btn"), &ok);
+            if (ok)
+                obstacles << Box{"the square of " + name, QRect(btn - QPoint(9, 9), QSize(18, 18)), i};
+            const QPoint mkr = pointOf(item.attribute("Mkr"), &ok);
+            if (ok)
+                obstacles << Box{"the marker of " + name, QRect(mkr - QPoint(5, 5), QSize(10, 10)), i};
+            const QStringList ptr = splitTrimmed(item.attribute("Ptr"));
+            if (ptr.size() >= 4 && ptr.size() % 2 == 0) {
+                const int n = ptr.size();
+                const QPointF from(ptr.at(n - 4).toInt(), ptr.at(n - 3).toInt());
+                const QPointF tip(ptr.at(n - 2).toInt(), ptr.at(n - 1).toInt());
+                // The arrow head: 12 px back from the tip, 6 px wide.
+                const QLineF back(tip, from);
+                const double length = back.length();
+                if (length > 0) {
+                    const QPointF unit = (from - tip) / length;
+                    const QPointF base = tip + unit * 12;
+                    const QPointF side(-unit.y() * 3, unit.x() * 3);
+                    const QRectF head = QPolygonF({tip, base + side, base - side}).boundingRect();
+                    obstacles << Box{"the arrow head of " + name, head.toAlignedRect(), i};
+                }
+            }
+            const QPoint at = pointOf(item.attribute("TextPosn"), &ok);
+            if (!ok || item.attribute("Text").isEmpty())
+                continue;
+            // The longest of the names the label shows in the six languages.
+            const QHash<QString, QString> full = translations(item, "Tr_Text");
+            const QHash<QString, QString> shortForms = translations(item, "TrAbr_Text");
+            int width = 0;
+            QString longest;
+            for (const QString &code : languageCodes) {
+                QString text = shortForms.value(code);
+                if (text.isEmpty())
+                    text = full.value(code);
+                if (text.isEmpty())
+                    text = item.attribute("Text");
+                const int w = metrics.horizontalAdvance(text);
+                if (w > width) {
+                    width = w;
+                    longest = text;
+                }
+            }
+            labels << Box{QString("the label \"%1\" of %2").arg(longest, name), QRect(at, QSize(width, metrics.height())), i};
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            const Box &label = labels.at(i);
+            QStringList covered;
+            for (const Box &o : qAsConst(obstacles))
+                if (label.rect.intersects(o.rect))
+                    covered << o.what;
+            for (int j = i + 1; j < labels.size(); ++j)
+                if (label.rect.intersects(labels.at(j).rect))
+                    covered << labels.at(j).what;
+            if (!covered.isEmpty())
+                fault("labels", document,
+                      capWhere + QString(": %1 at %2;%3 (%4x%5) covers %6")
+                                     .arg(label.what).arg(label.rect.x()).arg(label.rect.y()).arg(label.rect.width())
+                                     .arg(label.rect.height()).arg(covered.join(", ")));
+        }
     }
 
     void checkButton(const QString &document, const QString &where, const QString &btn, const QList<Picture> &sizes)
@@ -384,6 +486,68 @@ private:
             fault("translations", document,
                   where + QString(": no name in %1 (list it as \"%2 %3 %4\" once reviewed)")
                               .arg(missing.join(", "), kind, path, missing.join(' ')));
+    }
+
+    static bool isSurveyName(const QString &name, int at)
+    {
+        int start = at, end = at;
+        while (start > 0 && name.at(start - 1) != ' ')
+            --start;
+        while (end + 1 < name.size() && name.at(end + 1) != ' ')
+            ++end;
+        static const QRegularExpression survey("^\\p{Lu}[0-9]{1,2}$");
+        return survey.match(name.mid(start, end - start + 1)).hasMatch();
+    }
+
+    // What no language writes in a place name, or an empty string.
+    static QString badCharacter(const QString &name)
+    {
+        for (int i = 0; i < name.size(); ++i) {
+            const QChar c = name.at(i);
+            const QChar next = i + 1 < name.size() ? name.at(i + 1) : QChar(' ');
+            const QChar afterNext = i + 2 < name.size() ? name.at(i + 2) : QChar(' ');
+            if (c.isLetter() || c.isMark() || c == ' ' || c == '-' || c == '\'')
+                continue;
+            // "D.C.", "St. Lucia", "L. City": a full stop ends an
+            // abbreviation; "George.s" is a stray one.
+            if (c == '.' && i > 0 && name.at(i - 1).isLetter() && (next == ' ' || next == '-' || (next.isLetter() && afterNext == '.')))
+                continue;
+            if (c == ',' && next == ' ')
+                continue;
+            // A peak's survey name ("K2"): one capital letter and its
+            // number make the whole word.
+            if (c.isDigit() && isSurveyName(name, i))
+                continue;
+            return QString("\"%1\" (U+%2)").arg(c).arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0'));
+        }
+        return QString();
+    }
+
+    void checkPlaceNames(const QString &document, const QString &where, const QDomElement &item)
+    {
+        const QHash<QString, QString> full = translations(item, "Tr_Text");
+        const QHash<QString, QString> shortForms = translations(item, "TrAbr_Text");
+        QList<QPair<QString, QString>> names{{"stored", item.attribute("Text")}};
+        for (auto it = full.cbegin(); it != full.cend(); ++it)
+            names << qMakePair(it.key(), it.value());
+        for (auto it = shortForms.cbegin(); it != shortForms.cend(); ++it)
+            names << qMakePair(it.key() + " short form", it.value());
+        std::sort(names.begin(), names.end());
+        for (const auto &name : qAsConst(names)) {
+            const QString bad = badCharacter(name.second);
+            if (!bad.isEmpty())
+                fault("place names", document,
+                      where + QString(": the %1 name \"%2\" holds %3").arg(name.first, name.second, bad));
+        }
+        for (const QString &code : languageCodes) {
+            const QString shortForm = shortForms.value(code).simplified();
+            QString name = full.value(code).simplified();
+            if (name.isEmpty())
+                name = item.attribute("Text").simplified();
+            if (!shortForm.isEmpty() && shortForm.size() > name.size())
+                fault("place names", document,
+                      where + QString(": the %1 short form \"%2\" is longer than the name \"%3\"").arg(code, shortForm, name));
+        }
     }
 
     static int depth(const QString &text)
@@ -596,6 +760,26 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << QString("<d>").repeated(70) + QString("</d>").repeated(70) + "<Tr_DisplayName" << "parses"
         << "elements nest deeper than 64 levels";
     QTest::newRow("upper-case extension") << isles << ".xml" << ".XML" << "file name" << "not listed by the store";
+    QTest::newRow("superscript in a name") << isles << "pt=\"Santo Estev" << "pt=\"Santo\u00b2 Estev" << "place names"
+        << "item \"P1\" (Saint-\u00c9tienne): the pt name \"Santo\u00b2 Estev\u00e3o\" holds \"\u00b2\" (U+00B2)";
+    QTest::newRow("digit in a name") << towns << "Text=\"Hillbury\"" << "Text=\"Hillbury 2\"" << "place names"
+        << "the stored name \"Hillbury 2\" holds \"2\"";
+    QTest::newRow("number glued to a word") << towns << "Text=\"Hillbury\"" << "Text=\"Hillbury2\"" << "place names"
+        << "the stored name \"Hillbury2\" holds \"2\"";
+    QTest::newRow("stray full stop") << isles << "fr=\"Grand Port de l'Ouest\"" << "fr=\"Grand Port de l.Ouest\""
+        << "place names" << "the fr name \"Grand Port de l.Ouest\" holds \".\"";
+    QTest::newRow("short form longer than the name") << isles << "es=\"Gran P.\"" << "es=\"Gran Puerto del Oeste Grande\""
+        << "place names" << "the es short form \"Gran Puerto del Oeste Grande\" is longer than the name \"Gran Puerto del Oeste\"";
+    QTest::newRow("label on its own square") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"55;145\"" << "labels"
+        << "the label \"Hillbury\" of \"T3\" at 55;145";
+    QTest::newRow("label on a marker") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"116;38\"" << "labels"
+        << "the marker of \"T1\"";
+    QTest::newRow("labels on each other") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"152;112\"" << "labels"
+        << "covers the label \"Hillbury\" of \"T3\"";
+    QTest::newRow("label on an arrow head") << isles << "TextPosn=\"200;160\"" << "TextPosn=\"70;68\"" << "labels"
+        << "covers the arrow head of \"P1\"";
+    QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
+        << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
 
 void TestMapValidator::brokenCopiesAreReported()

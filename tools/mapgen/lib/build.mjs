@@ -64,11 +64,22 @@ export class MapBuild {
             const areas = [];
             for (const a of this.areas) {
                 if (!part.filter(a)) continue;
-                const rings = project(P, a.geo).rings;
+                let rings = project(P, a.geo).rings;
+                // A place too small for the scale (the Holy See, atolls) is
+                // drawn as a dot of about 3 px on its home layer.
+                const homeHere = part.home ? part.home(a) : !parts.some((q) => q.home && q.home(a));
+                if (!rings.length && a.inSet && homeHere) {
+                    const c = P(d3.geoCentroid(a.geo));
+                    if (c && Number.isFinite(c[0])) rings = [[...Array(8).keys()].map((k) => [
+                        Math.round((c[0] + 1.8 * Math.cos((k * Math.PI) / 4)) * 10) / 10,
+                        Math.round((c[1] + 1.8 * Math.sin((k * Math.PI) / 4)) * 10) / 10])];
+                }
                 if (rings.length) areas.push({ area: a, rings });
             }
             return {
                 clip: part.clip, areas,
+                // An inset shows only its own areas in colour; the others are context there.
+                isContext: (a) => !a.inSet || (!!part.home && !part.home(a)),
                 borderLines: this.borders ? project(P, part.borders || this.borders).lines : [],
                 coastLines: this.coast ? project(P, part.coast || this.coast).lines : [],
                 extraBorders: (part.extraBorders || []).flatMap((b) => project(P, b).lines),
@@ -80,7 +91,13 @@ export class MapBuild {
                 graticule: project(P, d3.geoGraticule().step(this.gridStep || [20, 20])()).lines,
             };
         });
-        for (const a of this.areas) a.rings = this.layers.flatMap((l) => l.areas.filter((x) => x.area === a).flatMap((x) => x.rings));
+        // An area placed in an inset ("home") is laid out there only.
+        for (const a of this.areas) {
+            let home = parts.findIndex((p) => p.home && p.home(a));
+            if (home < 0 && parts.some((p) => p.home)) home = 0;
+            a.rings = this.layers.filter((l, i) => home < 0 || i === home)
+                .flatMap((l) => l.areas.filter((x) => x.area === a).flatMap((x) => x.rings));
+        }
         this.areas = this.areas.filter((a) => a.rings.length);
         this.riverLines = this.layers[0].riverLines;
         this.lakeRings = this.layers[0].lakeRings;
@@ -96,8 +113,8 @@ export class MapBuild {
         if (next > 254) throw new Error('too many areas for one mask');
         for (const layer of this.layers) {
             if (layer.clip) mask.clearRect(...layer.clip);
-            for (const x of layer.areas.filter((x) => !x.area.inSet)) mask.fill(x.rings, 1);
-            const bySize = layer.areas.filter((x) => x.area.inSet).sort((a, b) => areaOfRings(b.rings) - areaOfRings(a.rings));
+            for (const x of layer.areas.filter((x) => layer.isContext(x.area))) mask.fill(x.rings, 1);
+            const bySize = layer.areas.filter((x) => !layer.isContext(x.area)).sort((a, b) => areaOfRings(b.rings) - areaOfRings(a.rings));
             for (const x of bySize) x.filled = mask.fill(x.rings, this.index.get(x.area.code));
             for (const r of layer.lakeRings) mask.fill([r], 255);
         }
@@ -126,7 +143,7 @@ export class MapBuild {
     // A point (lon, lat) in pixels, or null outside the picture.
     px(lon, lat, area) {
         const parts = this.parts || [{ projection: this.projection, filter: () => true }];
-        const part = parts.find((p) => !area || p.filter(area)) || parts[0];
+        const part = (area && parts.find((p) => p.home && p.home(area))) || parts.find((p) => !area || p.filter(area)) || parts[0];
         const p = part.projection([lon, lat]);
         if (!p || !Number.isFinite(p[0]) || p[0] < 0 || p[1] < 0 || p[0] >= this.W || p[1] >= this.H) return null;
         return p;
@@ -161,7 +178,7 @@ export class MapBuild {
             }
             for (const g of layer.graticule) L.push(`line ${S.graticule} 0.6 ${fmt(g)}`);
             for (const { area: a, rings } of layer.areas) {
-                const fill = !a.inSet ? S.context : S.fills.length > 1 ? S.fills[this.colours.get(a.code)] : S.fills[0];
+                const fill = layer.isContext(a) ? S.context : S.fills.length > 1 ? S.fills[this.colours.get(a.code)] : S.fills[0];
                 L.push(`area ${fill} ${rings.map(fmt).join(' | ')}`);
             }
             for (const r of layer.lakeRings) L.push(`area ${S.lake} ${fmt(r)}`);
@@ -199,8 +216,11 @@ export class MapBuild {
                 it.names.en = it.names.en || it.id;
                 // Labels are laid out for their English text.
                 it.label = (it.abbr && it.abbr.en) || it.names.en;
+                // Study Map shows the short form, else the name: the widest of the six.
+                it.labels = LANGS.map((l) => (it.abbr && it.abbr[l]) || it.names[l] || it.names.en);
             }
-            layoutCategory(cat.items, this.W, this.H, this.mask, cat.layout || {});
+            layoutCategory(cat.items, this.W, this.H, this.mask,
+                { ...(cat.layout || {}), boxes: (this.parts || []).filter((p) => p.clip).map((p) => [...p.clip, !!p.labelsOutside]) });
             // West to east within each level: the worksheet numbering.
             cat.items.sort((a, b) => a.level - b.level || a.btn[0] - b.btn[0] || a.btn[1] - b.btn[1]);
         }
@@ -216,6 +236,7 @@ export class MapBuild {
             const L = base.slice(0, save);
             for (const it of cat.items) {
                 if (it.ptr) L.push(`line 000000 1 ${it.ptr[0]},${it.ptr[1]} ${it.ptr[2]},${it.ptr[3]}`);
+                if (it.textPtr) L.push(`line 808080 1 ${it.textPtr[0]},${it.textPtr[1]} ${it.textPtr[2]},${it.textPtr[3]}`);
                 if (it.mkr) L.push(`frame 000000 1 ${it.mkr[0] - 5} ${it.mkr[1] - 5} 10 10`);
             }
             for (const it of cat.items) {
@@ -257,7 +278,7 @@ export class MapBuild {
         });
         for (const cat of this.categoryList)
             for (const it of cat.items) {
-                const missing = LANGS.filter((l) => l !== 'en' && it.names[l] === undefined);
+                const missing = LANGS.filter((l) => l !== 'en' && it.names[l] === undefined && !(it.reviewedSame || []).includes(l));
                 if (missing.length) this.fallbacks.push(`item ${this.id}/${cat.id}/${it.id} ${missing.join(' ')}`);
             }
         const xml = mapDocument({ mapId: this.id, aiFileId: this.file, names: this.names, features });
@@ -288,6 +309,9 @@ export class MapBuild {
             const perLevel = [0, 0, 0, 0, 0];
             for (const it of cat.items) perLevel[it.level]++;
             out.categories[cat.id] = { items: cat.items.length, perLevel, callouts: cat.items.filter((i) => i.ptr).length };
+            // The largest distance of a marker from its projected true place.
+            const errs = cat.items.filter((i) => i.posErr !== undefined).map((i) => i.posErr);
+            if (errs.length) out.categories[cat.id].maxPositionError = Math.round(Math.max(...errs) * 10) / 10;
         }
         return out;
     }

@@ -70,18 +70,27 @@ function subdivisions(lang) {
     return subdivisionCache.get(lang);
 }
 
+// Accent-, case- and punctuation-blind form of a name, for matching.
+export const norm = (s) => (s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[^a-z]/g, '');
+
+// A name as a label shows it: typographic apostrophes made plain, "&"
+// written out in English, a bracketed second name ("Myanmar (Burma)",
+// "Nuuk (Godthåb)") dropped, and a capital first letter (Irish "an
+// Ghearmáin", French "comté de Cork").
 function tidy(lang, s) {
     if (s === undefined || s === null || s === '') return undefined;
-    s = s.replace(/\u2019/g, "'");
+    s = s.replace(/[\u2019\u02bc]/g, "'").replace(/[\u200b\u00b2\u00b3\u00b9]/g, '');
     if (lang === 'en') s = s.replace(/ & /g, ' and ');
-    if (lang === 'ga') s = capitaliseFirst(s);
-    return s;
+    s = s.replace(/\s*\([^)]*\)\s*$/, '').trim();
+    if (!s) return undefined;
+    return capitaliseFirst(s);
 }
 
 // A territory (ISO 3166-1 alpha-2 or a UN M49 region code) in one language.
+// With alt ("short", "variant") only that form, or undefined.
 export function territoryName(code, lang, alt) {
     const t = territories(lang);
-    return tidy(lang, (alt && t.get(`${code}|${alt}`)) || t.get(code));
+    return tidy(lang, alt ? t.get(`${code}|${alt}`) : t.get(code));
 }
 
 export function subdivisionName(code, lang) {
@@ -169,18 +178,85 @@ export function fromTable(table) {
     return out;
 }
 
-// The CLDR time-zone exemplar city whose zone is named after this English
-// city name ("Europe/Vienna" for "Vienna"), in one language.
+// The CLDR time-zone exemplar city of a place, in one language: the zone
+// is found by any of the given names (English, local, alternative) against
+// the zone's city ("Europe/Vienna") or its English exemplar ("Kolkata" of
+// "Asia/Calcutta"), accents, case and punctuation ignored ("Bogota" is
+// Bogotá).
 const exemplarCache = new Map();
-export function exemplarCity(english, lang) {
+function exemplars(lang) {
     if (!exemplarCache.has(lang)) {
-        const merged = new Map();
+        const byZone = new Map();
         for (const loc of localeChain(lang)) {
             const text = readCldrFile(`main/${loc}.xml`);
             for (const m of text.matchAll(/<zone type="([^"]+)">\s*<exemplarCity>([^<]+)<\/exemplarCity>/g))
-                merged.set(m[1].split('/').pop().replace(/_/g, ' '), unescapeXml(m[2]));
+                byZone.set(m[1], unescapeXml(m[2]));
         }
-        exemplarCache.set(lang, merged);
+        exemplarCache.set(lang, byZone);
     }
-    return tidy(lang, exemplarCache.get(lang).get(english));
+    return exemplarCache.get(lang);
+}
+let zoneKeys;
+function zoneOf(name) {
+    if (!zoneKeys) {
+        zoneKeys = new Map();
+        for (const zone of exemplars('en').keys()) zoneKeys.set(norm(exemplars('en').get(zone)), zone);
+        const root = readCldrFile('supplemental/metaZones.xml') + readCldrFile('main/root.xml');
+        for (const m of root.matchAll(/(?:zone|timezone) type="([A-Za-z_]+\/[A-Za-z_\/-]+)"/g)) {
+            const key = norm(m[1].split('/').pop());
+            if (!zoneKeys.has(key)) zoneKeys.set(key, m[1]);
+        }
+        for (const [k, zone] of [...zoneKeys]) if (!zoneKeys.has(norm(zone.split('/').pop()))) zoneKeys.set(norm(zone.split('/').pop()), zone);
+    }
+    return zoneKeys.get(norm(name));
+}
+// With inherit, a language without an exemplar of its own gets the one it
+// inherits in CLDR (the zone's city).
+export function exemplarCity(names, lang, inherit = false) {
+    for (const n of [].concat(names)) {
+        const zone = n && zoneOf(n);
+        if (!zone) continue;
+        const own = exemplars(lang).get(zone);
+        if (own || !inherit) return tidy(lang, own);
+        return tidy(lang, exemplars('en').get(zone) || zone.split('/').pop().replace(/_/g, ' '));
+    }
+    return undefined;
+}
+
+// Brazilian spellings that GeoNames' Portuguese catalogue gives, in their
+// European Portuguese form (the closed vowels of Colônia, Gênova; Amsterdã).
+const PT_EUROPEAN = {
+    'Amsterdã': 'Amesterdão', 'Bagdá': 'Bagdade', 'Montevidéu': 'Montevideu', 'Nairóbi': 'Nairobi', 'Havaí': 'Havai',
+    'Moscou': 'Moscovo', 'Teerã': 'Teerão', 'Cingapura': 'Singapura', 'Helsinque': 'Helsínquia',
+    'Copenhague': 'Copenhaga', 'Nova Délhi': 'Nova Deli', 'Kuweit': 'Koweit', 'Mônaco': 'Mónaco',
+    'Bahrein': 'Barém', 'Abu Dabi': 'Abu Dhabi',
+};
+function europeanPortuguese(s) {
+    if (!s) return s;
+    if (PT_EUROPEAN[s]) return PT_EUROPEAN[s];
+    return s.replace(/\u00f4(?=[mn][^aeiou\u00e3\u00f5]|[mn]$)/g, '\u00f3').replace(/\u00ea(?=[mn][aeiou])/g, '\u00e9')
+        .replace(/\u00f4(?=[mn][aeiou])/g, '\u00f3');
+}
+
+// Names of a populated place in every language. english: the English name;
+// others: other names of the place (GeoNames' name and alternative name)
+// for finding its CLDR exemplar. Portuguese: CLDR pt_PT, then GeoNames'
+// European catalogue, then its Portuguese one in European spelling; Irish:
+// CLDR, then GeoNames; the others: GeoNames, then CLDR.
+export function placeNames(id, english, others = []) {
+    const keys = [english, ...others].filter(Boolean);
+    const names = { en: english };
+    for (const l of LANGS.slice(1)) {
+        if (l === 'pt') names.pt = exemplarCity(keys, 'pt') || geonamesPtPT(id) || tidy('pt', europeanPortuguese(geonames('pt').get(String(id))));
+        else if (l === 'ga') names.ga = exemplarCity(keys, 'ga') || geonamesName(id, 'ga');
+        else names[l] = geonamesName(id, l) || exemplarCity(keys, l);
+        names[l] = names[l] || exemplarCity(keys, l, true);
+    }
+    return names;
+}
+
+const ptPTCache = [];
+function geonamesPtPT(id) {
+    if (!ptPTCache.length) ptPTCache.push(readMo(path.join(LOCALE_DIR, 'pt_PT', 'LC_MESSAGES', 'geonames.mo')));
+    return tidy('pt', ptPTCache[0].get(String(id)));
 }

@@ -217,7 +217,7 @@ export const OCEANIA_MOUNTAINS = [
     ['greatdividing', 149.0, -31.0, 1, 'Great Dividing Range', null, 'Great Dividing Range', 'Cordill\u00e8re australienne', 'Gran Cordillera Divisoria', 'Grande Cordilheira Divis\u00f3ria'],
     ['kosciuszko', 148.263, -36.456, 1, 'Mount Kosciuszko', null, 'Mount Kosciuszko', 'Mont Kosciuszko', 'Monte Kosciuszko', 'Monte Kosciuszko', true],
     ['southernalps', 170.5, -43.6, 1, 'Southern Alps', null, 'Neuseel\u00e4ndische Alpen', 'Alpes du Sud', 'Alpes del Sur', 'Alpes do Sul'],
-    ['aoraki', 170.142, -43.595, 1, 'Aoraki / Mount Cook', null, 'Aoraki / Mount Cook', 'Aoraki / mont Cook', 'Aoraki / Monte Cook', 'Aoraki / Monte Cook', true],
+    ['aoraki', 170.142, -43.595, 1, 'Aoraki', null, 'Aoraki', 'Aoraki', 'Aoraki', 'Aoraki', true],
     ['uluru', 131.036, -25.345, 1, 'Uluru', 'Uluru', 'Uluru', 'Uluru', 'Uluru', 'Uluru', true],
     ['wilhelm', 145.03, -5.78, 1, 'Mount Wilhelm', null, 'Mount Wilhelm', 'Mont Wilhelm', 'Monte Wilhelm', 'Monte Wilhelm', true],
     ['macdonnell', 133.5, -23.7, 1, 'MacDonnell Ranges', null, 'MacDonnell Ranges', 'Monts MacDonnell', 'Cordillera MacDonnell', 'Cordilheira MacDonnell'],

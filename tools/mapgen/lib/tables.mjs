@@ -2,9 +2,9 @@
 // short forms, and the names of maps, categories and pictures. A renamed
 // place or a new short form is a one-line edit here.
 
-// UN member states, the Holy See, and the de facto units the data set
-// treats as places of their own (Kosovo, Palestine, Taiwan, Western Sahara;
-// Greenland for its size). Other dependencies are drawn as grey land.
+// UN member states, the Holy See, and the places the data set treats as
+// items of their own (Kosovo, Palestine, Taiwan, Western Sahara; Greenland
+// for its size). Other dependencies are drawn as grey land.
 export const SOVEREIGN = new Set((
     // Africa
     'DZ AO BJ BW BF BI CV CM CF TD KM CG CD CI DJ EG GQ ER SZ ET GA GM GH GN GW KE LS LR LY MG ' +
@@ -22,7 +22,7 @@ export const SOVEREIGN = new Set((
     // Oceania
     'AU FJ KI MH FM NR NZ PW PG WS SB TO TV VU').split(/\s+/).filter(Boolean));
 
-// Natural Earth units without an ISO code, and the de facto policy: Northern
+// Natural Earth units without an ISO code; by the border policy Northern
 // Cyprus is drawn as part of Cyprus, Somaliland as part of Somalia.
 export const UNNAMED_UNITS = {
     'Kosovo': 'XK',
@@ -46,6 +46,9 @@ export const COUNTRY_NAME_OVERRIDES = {
     FM: { en: 'Micronesia' },
     TL: { en: 'East Timor' },
     CZ: { en: 'Czechia' },
+    VC: { en: 'Saint Vincent and the Grenadines' },
+    KN: { en: 'Saint Kitts and Nevis' },
+    LC: { en: 'Saint Lucia' },
 };
 
 // Short forms for labels, where the full name is long.
@@ -61,18 +64,18 @@ export const COUNTRY_SHORT = {
     DO: { en: 'Dominican Rep.', de: 'Dominik. Rep.', fr: 'R\u00e9p. dominicaine', es: 'Rep. Dominicana', pt: 'Rep. Dominicana',
         ga: 'An Phoblacht Dhoiminiceach' },
     VC: { en: 'St Vincent', ga: 'San Uinseann', de: 'St. Vincent', fr: 'Saint-Vincent', es: 'San Vicente', pt: 'S\u00e3o Vicente' },
-    KN: { en: 'St Kitts and Nevis', ga: 'San Cr\u00edost\u00f3ir-Nevis', de: 'St. Kitts und Nevis', fr: 'Saint-Christophe', es: 'San Crist\u00f3bal', pt: 'S\u00e3o Crist\u00f3v\u00e3o' },
+    KN: { en: 'St Kitts and Nevis', ga: 'San Cr\u00edost\u00f3ir', de: 'St. Kitts und Nevis', fr: 'Saint-Christophe', es: 'San Crist\u00f3bal', pt: 'S\u00e3o Crist\u00f3v\u00e3o' },
     AG: { en: 'Antigua', ga: 'Antigua', de: 'Antigua', fr: 'Antigua', es: 'Antigua', pt: 'Ant\u00edgua' },
     TT: { en: 'Trinidad', ga: 'Oile\u00e1n na Tr\u00edon\u00f3ide', de: 'Trinidad', fr: 'Trinit\u00e9', es: 'Trinidad', pt: 'Trindade' },
     ST: { en: 'S\u00e3o Tom\u00e9', ga: 'S\u00e3o Tom\u00e9', de: 'S\u00e3o Tom\u00e9', fr: 'Sao Tom\u00e9', es: 'Santo Tom\u00e9', pt: 'S\u00e3o Tom\u00e9' },
     PG: { en: 'Papua New Guinea', de: 'Papua-Neuguinea', fr: 'Papouasie', es: 'Pap\u00faa', pt: 'Papua', ga: 'Nua-Ghuine Phapua' },
     MH: { en: 'Marshall Is.', de: 'Marshallinseln', fr: '\u00celes Marshall', es: 'Islas Marshall', pt: 'Ilhas Marshall', ga: 'Oile\u00e1in Marshall' },
-    SB: { en: 'Solomon Is.', de: 'Salomonen', fr: '\u00celes Salomon', es: 'Islas Salom\u00f3n', pt: 'Ilhas Salom\u00e3o', ga: 'Oile\u00e1in Sholom\u00f3n' },
+    SB: { en: 'Solomon Is.', de: 'Salomonen', fr: '\u00celes Salomon', es: 'Islas Salom\u00f3n', pt: 'Ilhas Salom\u00e3o', ga: 'Oile\u00e1in Sholaimh' },
     PS: { pt: 'Palestina' },
     EH: { en: 'W. Sahara', de: 'Westsahara', fr: 'Sahara occ.', es: 'Sahara Occ.', pt: 'Sara Ocidental', ga: 'An Sah\u00e1ra Thiar' },
     GQ: { en: 'Eq. Guinea', de: '\u00c4quatorialguinea', fr: 'Guin\u00e9e \u00e9q.', es: 'Guinea Ecuat.', pt: 'Guin\u00e9 Equatorial', ga: 'An Ghuine Mhe\u00e1nchiorclach' },
     BN: { pt: 'Brunei' },
-    KP: { en: 'North Korea', ga: 'An C\u00f3ir\u00e9 Thuaidh', de: 'Nordkorea', fr: 'Cor\u00e9e du Nord', es: 'Corea del Norte', pt: 'Coreia do Norte' },
+    KP: { en: 'North Korea', ga: 'An Ch\u00f3ir\u00e9 Thuaidh', de: 'Nordkorea', fr: 'Cor\u00e9e du Nord', es: 'Corea del Norte', pt: 'Coreia do Norte' },
     KR: { en: 'South Korea', ga: 'An Ch\u00f3ir\u00e9 Theas', de: 'S\u00fcdkorea', fr: 'Cor\u00e9e du Sud', es: 'Corea del Sur', pt: 'Coreia do Sul' },
 };
 

@@ -6,9 +6,10 @@ import { createRequire } from 'node:module';
 import * as d3 from 'd3-geo';
 import { topojson } from './geo.mjs';
 import { LANGS, subdivisionName } from './names.mjs';
-import { MapBuild, levelsByRank, MARGIN } from './build.mjs';
+import { MapBuild, MARGIN } from './build.mjs';
 import * as gshhg from './gshhg.mjs';
 import { PHYSICAL_TABLES } from './physical-continents.mjs';
+import { prominence, areaKm2, levelsByProminence, ensureEasy, overridesFor } from './levels.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -99,10 +100,10 @@ export function buildUsa({ WORK, names, cities, cityNames, physicalCategories })
     };
     const states = m.areas.filter((a) => a.inSet).map((a) => ({
         id: a.code, names: stateNames(a.code), kind: 'area', own: m.index.get(a.code), lp: a.lp,
-        anchor: [a.lp.x, a.lp.y], weight: pop.get(a.code) || 0, area: a.lp.area,
+        anchor: [a.lp.x, a.lp.y], weight: prominence(pop.get(a.code) || 0, areaKm2(a.geo)), area: a.lp.area,
         abbr: a.code === 'DC' ? { en: 'DC', ga: 'DC', de: 'DC', fr: 'DC', es: 'DC', pt: 'DC' } : undefined,
     })).sort((a, b) => b.weight - a.weight || b.area - a.area);
-    levelsByRank(states, [10, 20, 30, 40], { DC: 2 });
+    levelsByProminence(states, [10, 20, 30, 40], overridesFor('USA', 'STATES'));
     m.addCategory({ id: 'STATES', pictures: ['POL', 'OUT'], items: states, layout: { minRadius: 6 } });
 
     const part = (code) => areas.find((a) => a.code === code);
@@ -119,11 +120,11 @@ export function buildUsa({ WORK, names, cities, cityNames, physicalCategories })
         const p = m.px(city.loc.coordinates[0], city.loc.coordinates[1], part(st.id));
         const at = p && m.snapInto(p, st.id, 12);
         if (!at) { console.warn(`capital of ${st.id} is not on the map`); continue; }
-        const biggest = cities.filter((c) => c.country === 'US' && c.adminCode === st.id).sort((a, b) => b.population - a.population)[0];
         capitals.push({ id: st.id, names: cityNames(city, STATES[fips][1]), kind: 'point', own: -1, anchor: at,
-            level: Math.min(4, st.level + (biggest.cityId !== city.cityId ? 1 : 0)), weight: city.population });
+            level: overridesFor('USA', 'STATECAPITALS')[st.id] ?? st.level, weight: city.population });
         m.links.push({ category: 'STATECAPITALS', item: st.id, areaCategory: 'STATES', area: st.id });
     }
+    ensureEasy(capitals);
     m.addCategory({ id: 'STATECAPITALS', pictures: ['POL', 'OUT'], items: capitals });
 
     const picked = [];
@@ -137,7 +138,7 @@ export function buildUsa({ WORK, names, cities, cityNames, physicalCategories })
         seen.push(at);
         picked.push({ id: `G${c.cityId}`, names: cityNames(c), kind: 'point', own: -1, anchor: at, weight: c.population });
     }
-    levelsByRank(picked, [8, 16, 24, 32]);
+    levelsByProminence(picked, [8, 16, 24, 32], overridesFor('USA', 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
     physicalCategories(m, PHYSICAL_TABLES.USA);
     return m;

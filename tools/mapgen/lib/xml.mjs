@@ -50,6 +50,7 @@ export function mapDocument(doc) {
                 let a = `Id="${esc(it.id)}" Text="${esc(it.names.en)}" Btn="${pt(it.btn)}" TextPosn="${pt(it.textPosn)}"`;
                 if (it.mkr) a += ` Mkr="${pt(it.mkr)}"`;
                 if (it.ptr) a += ` Ptr="${it.ptr.map(Math.round).join(';')}"`;
+                if (it.textPtr) a += ` TextPtr="${it.textPtr.map(Math.round).join(';')}"`;
                 const tr = trElement('Tr_Text', it.names, '            ') + (it.abbr ? trElement('TrAbr_Text', it.abbr, '            ', true) : '');
                 x += tr ? `          <Item ${a}>\n${tr}          </Item>\n` : `          <Item ${a}/>\n`;
             }

@@ -1,0 +1,48 @@
+// Layout of the world map: the main map with two inset boxes at a larger
+// scale for the crowded parts (Europe; the Levant, the Caucasus and the
+// Gulf), laid into open sea. A country listed for an inset has its square,
+// its capital and its label there; the main map still draws it.
+import * as d3 from 'd3-geo';
+
+// [id, box [x, y, w, h] in pixels of the 1600 px world picture, centre
+// [lon, lat], the corners to fit [lon, lat], the countries that live there;
+// labelsOutside: the box is too crowded for all its labels in six
+// languages, so they may stand beside it].
+export const WORLD_INSETS = [
+    {
+        id: 'europe', box: [72, 496, 412, 336], centre: [11, 47],
+        fit: [[-10.5, 34.8], [31, 34.8], [-10.5, 58.5], [31, 58.5], [10, 59.6]],
+        home: ('PT ES AD FR MC BE NL LU GB IE DE DK CH LI AT IT SM VA MT SI HR BA RS ME XK AL MK GR BG RO MD ' +
+            'HU SK CZ PL LT LV EE BY').split(' '),
+        labelsOutside: true,
+    },
+    {
+        id: 'levant', box: [1004, 564, 290, 268], centre: [44, 32],
+        fit: [[28.5, 21], [60, 21], [28.5, 42.5], [60, 42.5]],
+        home: 'CY LB IL PS JO SY KW BH QA AE GE AM AZ'.split(' '),
+    },
+    {
+        id: 'caribbean', box: [140, 318, 232, 138], centre: [-75, 17],
+        fit: [[-89.5, 8.8], [-59.3, 8.8], [-89.5, 23.5], [-59.3, 23.5]],
+        home: 'BZ GT SV HN NI CR PA CU JM HT DO BS AG KN DM LC VC GD BB TT'.split(' '),
+        labelsOutside: true,
+    },
+];
+
+// The parts of the world map for MapBuild: the main projection, then one
+// part per inset with its own projection clipped to its box.
+export function worldParts(main) {
+    const parts = [{ projection: main, filter: () => true }];
+    for (const inset of WORLD_INSETS) {
+        const [x, y, w, h] = inset.box;
+        const P = d3.geoAzimuthalEqualArea().rotate([-inset.centre[0], -inset.centre[1]]).clipAngle(35);
+        P.fitExtent([[x + 6, y + 6], [x + w - 6, y + h - 6]], { type: 'MultiPoint', coordinates: inset.fit });
+        P.clipExtent([[x, y], [x + w, y + h]]);
+        const home = new Set(inset.home);
+        parts.push({
+            projection: P, clip: [x, y, w, h], id: inset.id, filter: () => true, labelsOutside: !!inset.labelsOutside,
+            home: (a) => a.inSet && home.has(a.code),
+        });
+    }
+    return parts;
+}
