@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PrintDialog.h"
 
 #include "app/MapWidget.h"

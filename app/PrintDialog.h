@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worksheets of one map feature: the dialog that chooses the sheets, and the
 // job that prints them from the map view (questions sheet: numbers only;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time stamps of the start-up steps for the start-up benchmark. Nothing is
 // recorded unless the environment variable QUORVIA_STARTUP_TRACE names a

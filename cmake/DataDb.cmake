@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fills bin/Daredo.sq from data/ReadOnly plus the generated files, and the
 # test fixture database bin/Fixture.sq from tests/data/ReadOnly. Both rerun
 # whenever a source file changes.

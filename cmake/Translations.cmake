@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every data/lang/*_xx.ts is compiled into gen/ReadOnly/Lang/Quorvia_xx.qm, one
 # catalogue per language; Qt's own catalogue qtbase_xx.qm is stored as qt_xx.qm.
 # Where the project keeps its own catalogue of the Qt texts its windows show

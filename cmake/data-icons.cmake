@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icons of the data database's "Icons" folder: each data/icons/NAME.svg is
 # rendered by quorvia-iconrender into gen/ReadOnly/Icons/NAME.<ext>, in the
 # format that the file name gives (number 13 is a BMP, 38 an XPM, the rest

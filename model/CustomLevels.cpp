@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom levels document: written once at shut-down, read once at
 // start-up after the standard levels are complete.
 #include "model/LevelManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the map documents into the map model. Reading is tolerant: a bad
 // element is dropped with a "Warning" line and reading goes on. While the
 // items are read, the standard levels named by the Level elements are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adds the line "SPDX-License-Identifier: GPL-3.0-or-later", in each language's
 # comment form, at the top of every source file the project wrote where it is
 # missing (after a "#!" line, a Python coding line or an XML declaration).

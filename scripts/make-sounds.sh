@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the seven sound effects of the data database's "Sounds" folder with sox
 # (installed by scripts/install-deps.sh) and writes them to data/ReadOnly/Sounds,
 # or to the folder given as the first argument. The files are committed; run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tool tips and What's This texts of the dialogs' controls. Each control is
 // given a help id (0 to 52); its texts are English sources translated in the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P script: runs lupdate over all program sources into a copy of each
 # language's merged .ts files and fails listing every message that has no
 # finished translation there. It also fails when one source text is

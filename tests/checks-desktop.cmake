@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a virtual desktop with a window manager (Xvfb, openbox,
 # metacity): what only a window manager shows. Skipped where the X tools
 # are not installed.

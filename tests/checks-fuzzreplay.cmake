@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every stored fuzzing input (seed corpus, crash regressions, the map
 # documents, generated large inputs) replayed through the fuzzers' entry
 # points; under the sanitizer build this keeps found crashes fixed.

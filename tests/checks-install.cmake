@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, validates the desktop entry and
 # the AppStream metadata, and starts the installed game.
 add_test(NAME install

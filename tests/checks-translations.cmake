@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every translatable text of the sources must have its translation in each
 # language's Linguist sources (data/lang/*_xx.ts).
 add_test(NAME translations

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a Linux desktop
 # sees of it: the files, the desktop entry and the AppStream metadata (with
 # their validators, where installed), and the installed game itself, started

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the test programs: a fresh HOME per program, the paths of
 // the built databases, capture of diagnostic lines, and driving modal dialogs.

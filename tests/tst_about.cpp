@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog: name, version, the web link and the contributors text.
 #include "testsupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object's life, the program constants, link opening and
 // the program's command line, run as a real process.
 #include "tests/testsupport.h"

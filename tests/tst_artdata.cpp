@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon and sound files of the data database: the rendered icons in the
 // build's generated data folder and the committed sound effects.
 #include "tests/testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog (line-edit and combo mode, name checks, entered characters),
 // the message box and the button-row layout, driven through their widgets.
 #include "tests/testsupport.h"

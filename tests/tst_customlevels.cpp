@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom levels document: its head, writing and reading back through the
 // user database (names outside Latin-1 included), the count-driven reader
 // with its warnings, hostile documents, and a stored text that does not parse

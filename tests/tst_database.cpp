@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQLite file store: tables per folder, rows per file, encoded values,
 // opening and its failures, filling from folders and writing back out.
 #include "storage/DataBase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quorvia-datadb tool: filling a database from folders and writing it
 // back, and its refusals of bad input.
 #include "tests/testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table-name scrambling and the binary-to-text encoding of stored values.
 #include "storage/Encoding.h"
 #include "tests/testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file readers and writers, backups, folder creation and path folders.
 #include "storage/FileUtil.h"
 #include "tests/testsupport.h"

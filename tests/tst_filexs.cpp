@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File access over both variants: folder and file tables, the user folder,
 // the database variant's reads, saves, sound extraction and the removal of
 // the user data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game logic: the questions of a Single Map game (the level feature's
 // items in a seeded random order, limited by the question limit and by what
 // exists), judging and scoring, the answer history, studying, the end of a

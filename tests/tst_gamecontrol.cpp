@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game controller: the status record through a game with its exact
 // texts, the game-over dialog after the last answer and on every click after
 // the end or after studying, its look, its "New Game" button (which runs the

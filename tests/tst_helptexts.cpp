@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tool tips and What's This texts by help id: the exact English texts, the
 // bold titles and icon tags, the special ids, and the translations in every
 // language's compiled catalogue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: pages from the data database in the current language,
 // navigation, link filtering, icons in pages, printing and its lifetime.
 #include "testsupport.h"

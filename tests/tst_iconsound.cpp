@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered icons (pixmaps, icons, images in rich text) and the numbered
 // sounds (extraction, playing through the hook, one sound at a time).
 #include "tests/testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface languages: the language table, switching translators at run
 // time over the built data database, broken translation files, the first-run
 // chooser and texts of the map data in several languages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Level Editor dialog over the fixture maps: New with a name from the
 // name question, marks, Save and Ok; the save question; Cancel undoing the
 // levels made and deleted; Delete moving the current row; refused names; the

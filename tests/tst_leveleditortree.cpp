@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Level Editor's check tree over the fixture maps and the real data:
 // marks of a fresh tree, independent marks of parents and children, loading
 // a level, the at-least-one rule for toggles and for Check/Uncheck of a

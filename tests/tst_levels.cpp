@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels and the level manager: kinds, names and sort ids, the matching
 // rules of level maps, features and items, the cumulative standard levels,
 // lookups and listings, delete with commit and rollback, and level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game level chooser over the fixture maps: the chained combo boxes
 // (level, region, feature, number of questions, "use Maximum"), choices kept
 // by text from one fill to the next, levels without maps or items, the game

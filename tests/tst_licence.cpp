@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The licence as the user meets it: the line in the About dialog in every
 // language, the notices of the data sources in the contributors text, the
 // licence text itself and the generator's package files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its tool bars and actions, shortcuts with the tool bars
 // hidden, the zoom actions, full screen and the game details panel, the Exit
 // question and closing by the frame, the set-texts step after a language

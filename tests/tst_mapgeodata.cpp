@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geographic checks of the real map data set, against the id masks that the
 // map generator writes beside it (data/mapgen-masks: NAME.png holds one
 // palette index per area, NAME.txt the legend "INDEX CATEGORY ITEMID", and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas items of the map view: square colours by answer state, square
 // sizes, outlines and fills of the two styles, name labels, pointer lines
 // with their arrow heads, markers, number labels, canvas heights, and the

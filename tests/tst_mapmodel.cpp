@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map points and lines with their two text forms, and the map model: names in
 // the current language, the has-tests, and the lookups with their warnings.
 #include "tests/testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the map documents of the fixture database through the real file
 // access: merging of the documents of one map, the standard levels created
 // and filled on the way, the exact warnings, and documents that are broken or

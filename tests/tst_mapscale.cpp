@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map zoom: its steps and bounds, setScale's range, and the world matrix
 // it gives the map view's canvas view.
 #include "tests/testsupport.h"

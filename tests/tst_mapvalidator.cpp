@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map document validator: checks every document of a Maps folder of the
 // source tree (data/ReadOnly/Maps unless QUORVIA_MAPS_DIR names another) as
 // a table of (check, document) rows, with a readable report of each fault.

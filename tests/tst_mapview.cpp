@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map view over the fixture maps: the picture and the items of a
 // feature, presses on the squares judged against the game's question
 // (colours, sounds, flashing), presses beside the squares, the end of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game dialog and the player editor, run as the user runs them: Ok
 // gives a game for the chosen player and makes that player current, Cancel
 // gives nothing; the editor adds players (names kept as typed), removes them

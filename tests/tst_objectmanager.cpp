@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undoable owning list: membership edits kept by commit, undone by
 // rollback, and every object destroyed exactly once.
 #include "model/ObjectManager.h"

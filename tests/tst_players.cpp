@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Players: the default player and its translated name, adding, finding and
 // removing with commit and rollback, the current player, and the games each
 // player collects.

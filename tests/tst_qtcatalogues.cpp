@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the windows of the program: the catalogues stored as
 // qt_pt.qm and qt_ga.qm in the data database are European Portuguese and
 // Irish, and cover the buttons, menus and dialogs a user meets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game details panel: its frames and labels, the status record shown
 // text for text, the caption per game state, the close button's minimal
 // view, Escape, the textured backgrounds and the texts of another language.

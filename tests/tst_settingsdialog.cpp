@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as the user runs it from the main window: every control
 // changes its setting at once, Cancel (button or Escape) puts back every
 // setting of the opening, Ok keeps them, and each opening shows the values in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings document: every setting written at exit and read back at the
 // next start through the user database, the stored form (head, Latin-1 with
 // character references), the first-run chooser for a missing, empty or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key sequences of every window in every language: no two actions, shortcut
 // objects or mnemonics (buttons, labels with a buddy, group boxes, tabs,
 // menu bar titles) of one window share a key sequence, since a key that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics dialog: the rows per player and game with their scores and
 // each answer, the answer texts and icons, the order of the rows and sorting
 // by a header click, Expand and Collapse, the opening from the main window,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style manager: the keys on offer and their spelling, installing by key
 // and by display name, the start-up palette and font coming back before
 // every change, and keys of styles this Qt lacks falling back to the

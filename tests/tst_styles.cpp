@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The own styles: installing by key, textured palettes, round shapes, the
 // fallback for missing pictures and the return to the start-up palette.
 #include "testsupport.h"

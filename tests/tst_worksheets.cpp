@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets: the dialog that chooses the sheets, the job that prints them
 // through a recording printer (pages painted into images), what each sheet
 // shows, where the map goes on the page, and the map view after the job.

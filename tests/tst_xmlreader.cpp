@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML document reader: parsing, element search, stepping, snapshots and
 // the critical-error line.
 #include "storage/XmlReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the textures of the own styles: seamless wood grain for the wood
 // styles, marble and stone for the metal style. Every picture is saved with
 // a colour table, so the styles can recolour it into lighter and darker

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds tools/make-style-pictures.cpp and writes the style textures into
 # data/ReadOnly/Styles. Run from anywhere; needs the Qt 6 Gui development files.
 set -e

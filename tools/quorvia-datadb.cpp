@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvia-datadb: fills a data database from a folder tree, and writes one
 // back out into folders.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvia-iconrender: renders the project's SVG pictures into the image files
 // of the data database's "Icons" folder.
 //

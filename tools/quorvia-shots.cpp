@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvia-shots: pictures of the program's own windows for the manual, in
 // every interface language, made offscreen so that they can be remade.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on an X desktop with a window manager, driven by real X events
 // (xdotool): the game details panel stays above the main window from
 // start-up and through every click of a whole game; "+" typed as Shift+"="

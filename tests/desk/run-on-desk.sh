@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a virtual X desktop with a real window manager:
 #   run-on-desk.sh WM PROGRAM [ARGS...]
 # Starts Xvfb on a free display and the window manager (openbox, metacity),

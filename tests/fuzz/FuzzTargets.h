@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry points through which the fuzzers and the corpus replay feed one
 // input to each reader of outside input. Each takes the raw bytes as they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One libFuzzer harness; QUORVIA_FUZZ_TARGET names its entry point.
 #include "FuzzTargets.h"
 

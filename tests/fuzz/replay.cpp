@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every stored fuzzing input to its reader, through the entry points
 // of the fuzzers: the seed corpus, the inputs that once crashed a reader,
 // the map documents of the game and of the test data, and the generated

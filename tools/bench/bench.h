@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The benchmark program's figures: each section registers itself and prints
 // its own lines; main runs them in name order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data set figures: the size of the built data database, the time to read
 // every map of it, and the time to decode its largest map picture.
 #include "tools/bench/bench.h"

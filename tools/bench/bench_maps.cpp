@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map figures: reading every map document and building the standard levels
 // (read, then made cumulative), for the built data database and for a
 // generated set of 20 maps of 300 items each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map view figures: showing a feature until the view is painted, a press on
 // a square until the view is painted again (right and wrong answers), and
 // one zoom step; on the largest map of the built data database, when it has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New Game figures over the built data database: opening the New Game dialog
 // (building it, filling its choosers and showing it) and walking every level,
 // region and feature through the chained combo boxes.

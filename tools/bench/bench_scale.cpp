@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the costs grow with the data: ten generated maps at 1x, 4x and 16x
 // (300, 1,200 and 4,800 items per map; 3,000 to 48,000 items in all). For
 // each figure one line

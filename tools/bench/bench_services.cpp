@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Services figures: loading every icon, extracting and loading every sound,
 // and switching the interface language five times, over the built data.
 #include "tools/bench/bench.h"

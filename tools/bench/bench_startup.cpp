@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the whole program against a bare Qt program (quorvia-bare-qt:
 // a maximised window with a 1400 x 1100 picture and a window-modal dialog),
 // both run as child processes, alternately. Each run has a fresh HOME that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storage figures: opening both databases, listing a folder, reading all of
 // its files, and the encoding of 10 MB, for the built data database and for a
 // generated large one.

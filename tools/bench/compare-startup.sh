@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Quorvia against a bare Qt 6 program on a virtual desktop with a
 # window manager (Xvfb + openbox through xdesk):
 #   tools/bench/compare-startup.sh [BUILD_DIR] [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map data set: documents, pictures (as drawing jobs for the renderer)
 // and id masks of every map. Run through generate.sh.
 import fs from 'node:fs';

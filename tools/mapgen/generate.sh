@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes every map document, map picture and id mask of the data set:
 #   tools/mapgen/generate.sh [MAPID...]
 # With map ids (World Europe Africa Asia NorthAmerica SouthAmerica Oceania

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes admin-1 units from Natural Earth's GeoPackage as GeoJSON (lon/lat):
     gpkg2geojson.py GPKG OUT [ISO...]
 those of the listed countries (ISO 3166-1 alpha-2), by default Ireland and

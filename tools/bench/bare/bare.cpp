@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up figures: a bare Qt 6 program that does what
 // Quorvia's start-up shows and nothing else. It decodes a 1400 x 1100
 // picture, shows it in a maximised main window and runs a window-modal

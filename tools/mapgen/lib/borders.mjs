@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The border policy of the data set: borders as the United Nations
 // recognises them. Where the source draws other lines, they are redrawn
 // here: Crimea is part of Ukraine, the Golan part of Syria, Western Sahara

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building one map: projection, areas, mask, colours, context layers,
 // categories with their items, the drawing jobs of its pictures and its
 // document.

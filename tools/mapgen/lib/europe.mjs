@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of the Europe map's countries that lies in Europe: west of the
 // Ural Mountains and the Ural River, north of the crest of the Greater
 // Caucasus, west of the Bosporus and the Dardanelles, Cyprus and the

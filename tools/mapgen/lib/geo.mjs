@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry: loading the sources, projecting features into picture pixels,
 // rasterising id masks, inscribed points and neighbour colouring.
 import fs from 'node:fs';

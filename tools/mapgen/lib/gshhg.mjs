@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rivers and lakes from the GSHHG/WDBII data set, extracted with GMT's
 // coast dump (binned pieces, stitched back into lines and lake rings).
 import { execFileSync } from 'node:child_process';

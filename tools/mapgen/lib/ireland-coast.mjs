@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finer coast for the island of Ireland: the admin-1 units of the source
 // are generalised (coastal towns such as Galway fall into the sea), so each
 // unit is cut to the GSHHG high-resolution land, and the land between the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ireland: the 26 counties of the state (Natural Earth admin-1 from the
 // GeoPackage, its 34 local authorities merged by county) and Northern
 // Ireland as one item (the source splits it into districts, not counties);

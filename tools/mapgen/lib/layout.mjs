@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placement of click squares, markers, pointer lines and labels.
 // Squares are laid out at the largest square size (18 px) plus a gap.
 export const SQUARE = 18;

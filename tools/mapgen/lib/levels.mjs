@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels by prominence to a learner: population and area together, so that
 // big and well-known places come early, with a reviewed table of
 // overrides per map and category. Every Easy level holds at least

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Place names in the six languages of the game, from CLDR (countries,
 // regions, subdivisions), the GeoNames catalogues (cities) and the hand
 // tables of this generator. Portuguese is European Portuguese (pt_PT laid

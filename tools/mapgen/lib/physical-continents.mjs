@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rivers, lakes and mountains of the continent maps and of the USA, in the
 // form of lib/physical.mjs: [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
 // (null: no reviewed name in that language yet, the label falls back to

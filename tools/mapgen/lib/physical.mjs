@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-authored physical features: names in the six languages (null where
 // no reviewed name is known yet: the label falls back to English), the
 // position (longitude, latitude) and a rank (1 = best known). Rivers are

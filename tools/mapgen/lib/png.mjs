@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small writer of 8-bit palette PNG files (the id masks).
 import fs from 'node:fs';
 import zlib from 'node:zlib';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reviewed names of the data set, applied over what the sources give:
 // current and corrected names, exonyms the sources lack, and the places
 // whose name in a language is their local spelling (the stored name), so

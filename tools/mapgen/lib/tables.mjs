@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand tables of the generator: which places are items, name overrides,
 // short forms, and the names of maps, categories and pictures. A renamed
 // place or a new short form is a one-line edit here.

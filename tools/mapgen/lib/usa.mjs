@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The United States: states (us-atlas, Census 2017), state capitals and
 // major cities (GeoNames), lower 48 in an Albers equal-area projection with
 // Alaska and Hawaii in insets.

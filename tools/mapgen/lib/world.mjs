@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the world map: the main map with two inset boxes at a larger
 // scale for the crowded parts (Europe; the Levant, the Caucasus and the
 // Gulf), laid into open sea. A country listed for an inset has its square,

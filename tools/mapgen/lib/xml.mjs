@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing map documents: pure ASCII, every other character as a numeric
 // character reference (the reader decodes the stored bytes as Latin-1).
 import { LANGS } from './names.mjs';

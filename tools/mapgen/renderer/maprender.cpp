@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws map pictures from drawing jobs that the generator writes: one job
 // file per picture, one command a line, coordinates in picture pixels.
 //

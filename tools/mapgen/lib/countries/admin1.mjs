@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Country maps of admin-1 units (Natural Earth admin-1 from the
 // GeoPackage, merged into the country's units by a table): the units, their
 // capitals and the country's major cities; neighbouring countries are grey

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Australia: the 6 states and the 2 mainland territories (the Jervis Bay
 // Territory and the external territories are grey land).
 import * as d3 from 'd3-geo';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brazil: the 26 states and the Federal District.
 import * as d3 from 'd3-geo';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canada: the 10 provinces and the 3 territories.
 import * as d3 from 'd3-geo';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // France: the 13 regions of metropolitan France (merged from the source's
 // departments) and the 5 overseas regions in inset boxes.
 import * as d3 from 'd3-geo';

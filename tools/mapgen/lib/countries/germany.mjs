@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Germany: the 16 Länder with their capitals.
 import * as d3 from 'd3-geo';
 

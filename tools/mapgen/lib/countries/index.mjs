@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The country maps of admin-1 units, in reading order.
 import { GERMANY } from './germany.mjs';
 import { FRANCE } from './france.mjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portugal: the 18 districts of the mainland and the autonomous regions of
 // the Azores and Madeira (inset boxes).
 import * as d3 from 'd3-geo';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spain: the 17 autonomous communities (merged from the source's
 // provinces) and the autonomous cities of Ceuta and Melilla; the Canary
 // Islands in an inset box.
