@@ -182,6 +182,13 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     // only hold back the New Game dialog, whose loop shows both windows.
     splash->close();
     startupTrace::mark("splash closed");
+    // The panel comes up once the main window is on the screen. The New Game
+    // dialog opens after both: opened before them, the window manager would
+    // hand the focus to the main window with the panel, and the dialog's
+    // keys would do nothing.
+    waitUntilExposed(mainWidget_);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    startupTrace::mark("main window on the screen");
     QGuiApplication::restoreOverrideCursor();
     // The New Game dialog runs before the event loop starts.
     mainWidget_->slotShowMapDlg();

@@ -3,7 +3,8 @@
 // (xdotool): the game details panel stays above the main window from
 // start-up and through every click of a whole game; "+" typed as Shift+"="
 // and the keypad's keys zoom exactly one step; before any game the map view
-// shows no bright empty square. Run by run-on-desk.sh under Xvfb.
+// shows no bright empty square; the New Game dialog at start-up keeps the
+// focus once the panel is up, so that its keys work. Run by run-on-desk.sh under Xvfb.
 #include "tests/testsupport.h"
 
 #include "app/GameControl.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,6 +100,7 @@ class DeskGameTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void startUpDialogHasTheKeys();
     void noBrightSquareBeforeAnyGame();
     void panelAboveMainWindowAtStart();
     void zoomKeysStepOnce_data();
@@ -107,6 +110,11 @@ private slots:
 private:
     std::unique_ptr<tApplication> app;
     MainWidget *main = nullptr;
+    // What the start-up New Game dialog met: whether it was the active
+    // window once the panel was shown, and whether a real Escape closed it.
+    bool startDialogActive = false;
+    bool startDialogClosedByKey = false;
+    QString activeAtStart;
 };
 
 void DeskGameTest::initTestCase()
@@ -119,7 +127,33 @@ void DeskGameTest::initTestCase()
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
             "<PelqML Version=\"1\"><Settings><Lang Name=\"English\"/></Settings></PelqML>\n"));
     }
-    app = testsupport::startApplication(testsupport::fixtureDbPath(), userDb);
+    // The start-up dialog opens inside the application object's
+    // constructor; the panel is shown once the main window is mapped.
+    testsupport::onNextModal([this](QWidget *dialog) {
+        auto panelShown = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<ScoreWidget *>(w) && w->isVisible() && w->windowHandle()
+                    && w->windowHandle()->isExposed())
+                    return true;
+            return false;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!panelShown() && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        QTest::qWait(500);
+        startDialogActive = QTest::qWaitForWindowActive(dialog, 2000);
+        if (QWidget *active = QApplication::activeWindow())
+            activeAtStart = active->windowTitle();
+        key("Escape");
+        clock.restart();
+        while (dialog->isVisible() && clock.elapsed() < 3000)
+            QTest::qWait(20);
+        startDialogClosedByKey = !dialog->isVisible();
+        if (auto *box = qobject_cast<QDialog *>(dialog); box && box->isVisible())
+            box->reject();
+    }, 20000);
+    app = std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
     main = app->mainWidget();
     QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -130,6 +164,12 @@ void DeskGameTest::initTestCase()
 void DeskGameTest::cleanupTestCase()
 {
     app.reset();
+}
+
+void DeskGameTest::startUpDialogHasTheKeys()
+{
+    QVERIFY2(startDialogActive, qPrintable("active window: " + activeAtStart));
+    QVERIFY(startDialogClosedByKey);
 }
 
 void DeskGameTest::noBrightSquareBeforeAnyGame()

@@ -175,6 +175,7 @@ const Step quorviaSteps[] = {
     {"settings applied, start sound", "settings applied"},
     {"main window shown", "main window shown"},
     {"splash finish", "splash closed"},
+    {"main window and panel on the screen (window manager)", "main window on the screen"},
     {"New Game dialog to its first paint", "painted MapDlg"},
 };
 
