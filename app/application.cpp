@@ -80,7 +80,8 @@ private:
 void waitUntilExposed(QWidget *widget)
 {
     QWindow *window = widget ? widget->windowHandle() : nullptr;
-    if (!window || window->isExposed() || !widget->isVisible())
+    // A window of no size (a splash without its picture) is never exposed.
+    if (!window || window->isExposed() || !widget->isVisible() || widget->size().isEmpty())
         return;
     QEventLoop loop;
     tExposeWatcher watcher(window, &loop);
