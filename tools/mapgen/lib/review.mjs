@@ -79,7 +79,7 @@ const RENAMED = {
     'District of Columbia': { pt: 'Distrito de Columbia' },
     // Germany, France, Spain, Portugal, Brazil, Canada: the local spelling
     // where a catalogue drops its accents or coins a form nobody uses.
-    'Saarbr\u00fccken': { ga: 'Saarbr\u00fccken' },
+    'Saarbr\u00fccken': { ga: 'Saarbr\u00fccken', es: 'Saarbr\u00fccken' },
     'Frankfurt am Main': { ga: 'Frankfurt am Main', pt: 'Francoforte' },
     Halle: { pt: 'Halle' },
     Nuremberg: { es: 'N\u00faremberg' },
@@ -99,6 +99,7 @@ const RENAMED = {
     'Santar\u00e9m': { ga: 'Santar\u00e9m' },
     Evora: { en: '\u00c9vora' },
     'Cuiab\u00e1': { ga: 'Cuiab\u00e1' }, 'Macei\u00f3': { ga: 'Macei\u00f3' },
+    Salvador: { de: 'Salvador' }, 'Rio Branco': { es: 'Rio Branco' },
     'Quebec City': { de: 'Qu\u00e9bec', es: 'Ciudad de Quebec', pt: 'Cidade do Quebeque' },
     'Greater Sudbury': { pt: 'Greater Sudbury' },
     'St. Catharines': { fr: 'St. Catharines' },
