@@ -50,7 +50,7 @@ const RENAMED = {
     Skopje: { es: 'Skopie', pt: 'Esc\u00f3pia' },
     // French and German: the official spellings.
     "N'Djamena": { fr: "N'Djam\u00e9na" }, 'Porto-Novo': { fr: 'Porto-Novo', de: 'Porto-Novo' },
-    'Panama City': { fr: 'Panama' },
+    'Panama City': { fr: 'Panama', ga: 'Cathair Phanama' }, // Irish "Cathair" as for Mexico and Guatemala
     Pristina: { de: 'Pristina', es: 'Pristina' },
     'Chi\u0219in\u0103u': { de: 'Chi\u0219in\u0103u', fr: 'Chi\u0219in\u0103u', es: 'Chisin\u00e1u' }, // the Romanian comma, not a cedilla
     'Sri Jayewardenepura Kotte': { de: 'Sri Jayewardenepura Kotte', pt: 'Sri Jayewardenepura Kotte' },
@@ -74,6 +74,7 @@ const RENAMED = {
     'New York': { de: 'New York' },
     Hawaii: { pt: 'Havai' },
     Memphis: { es: 'Memphis', pt: 'Memphis' },
+    'Salt Lake City': { ga: 'Salt Lake City' }, // not the half-translated "Cathair Salt Lake"
     Albuquerque: { es: 'Albuquerque' },
     Columbia: { pt: 'Columbia' },
     'District of Columbia': { pt: 'Distrito de Columbia' },
@@ -137,8 +138,8 @@ const ITEM_SHORT = {
 // (by English name).
 const GA_GEONAMES_REVIEWED = new Set([
     // exonyms of capitals and cities
-    'Beijing', 'London', 'Bern', 'Dublin', 'Tirana', 'Valletta', 'Liverpool', 'Boston', 'Salt Lake City',
-    'Oklahoma City', 'Quebec City',
+    'Beijing', 'London', 'Bern', 'Dublin', 'Tirana', 'Valletta', 'Liverpool', 'Boston', 'Oklahoma City',
+    'Quebec City',
     // local spellings
     'Valencia', 'Seville', 'Montreal',
     // Irish places: the official Irish names
@@ -214,5 +215,6 @@ export function reviewNames(m) {
         }
     }
     if (unreviewed.length)
-        throw new Error(`${m.id}: Irish names from GeoNames alone, not reviewed (lib/review.mjs):\n  ${unreviewed.join('\n  ')}`);
+        throw new Error(`${m.id}: Irish names from GeoNames alone, not reviewed: list the English name in ` +
+            `GA_GEONAMES_REVIEWED of lib/review.mjs once checked, or give the Irish form in RENAMED:\n  ${unreviewed.join('\n  ')}`);
 }
