@@ -42,7 +42,7 @@ export const AFRICA_MOUNTAINS = [
     ['atlas', -6.0, 31.5, 1, 'Atlas Mountains', 'Sl\u00e9ibhte an Atlais', 'Atlasgebirge', 'Atlas', 'Cordillera del Atlas', 'Montes Atlas'],
     ['kilimanjaro', 37.355, -3.066, 1, 'Kilimanjaro', 'Kilimanjaro', 'Kilimandscharo', 'Kilimandjaro', 'Kilimanjaro', 'Quilimanjaro', true],
     ['drakensberg', 29.5, -29.3, 1, 'Drakensberg', 'Drakensberg', 'Drakensberge', 'Drakensberg', 'Drakensberg', 'Drakensberg'],
-    ['ethiopian', 38.5, 10.5, 1, 'Ethiopian Highlands', 'Ardchl\u00e1r na hAet\u00f3ipe', '\u00c4thiopisches Hochland', 'Hauts plateaux d\'\u00c9thiopie', 'Macizo et\u00edope', 'Planalto Et\u00edope'],
+    ['ethiopian', 38.5, 10.5, 1, 'Ethiopian Highlands', 'Ardchl\u00e1r na hAet\u00f3ipe', '\u00c4thiopisches Hochland', 'Hauts plateaux d\'\u00c9thiopie', 'Macizo Et\u00edope', 'Planalto Et\u00edope'],
     ['kenya', 37.308, -0.152, 1, 'Mount Kenya', 'Sliabh na C\u00e9inia', 'Mount Kenya', 'Mont Kenya', 'Monte Kenia', 'Monte Qu\u00e9nia', true],
     ['rwenzori', 29.9, 0.4, 1, 'Rwenzori Mountains', 'Sl\u00e9ibhte Rwenzori', 'Ruwenzori', 'Rwenzori', 'Rwenzori', 'Ruwenzori'],
     ['cameroon', 9.17, 4.2, 1, 'Mount Cameroon', 'Sliabh Chamar\u00fan', 'Kamerunberg', 'Mont Cameroun', 'Monte Camer\u00fan', 'Monte Camar\u00f5es', true],
@@ -93,7 +93,7 @@ export const ASIA_MOUNTAINS = [
     ['kunlun', 85.0, 36.0, 2, 'Kunlun Mountains', 'Sl\u00e9ibhte Kunlun', 'Kunlun', 'Kunlun', 'Montes Kunlun', 'Montes Kunlun'],
     ['zagros', 50.5, 31.5, 2, 'Zagros Mountains', 'Sl\u00e9ibhte Zagros', 'Zagros', 'Zagros', 'Montes Zagros', 'Montes Zagros'],
     ['ararat', 44.298, 39.702, 3, 'Mount Ararat', 'Sliabh Ararat', 'Ararat', 'Mont Ararat', 'Monte Ararat', 'Monte Ararate', true],
-    ['westernghats', 75.0, 13.5, 3, 'Western Ghats', null, 'Westghats', 'Ghats occidentaux', 'Ghats occidentales', 'Gates Ocidentais'],
+    ['westernghats', 75.0, 13.5, 3, 'Western Ghats', null, 'Westghats', 'Ghats occidentaux', 'Ghats Occidentales', 'Gates Ocidentais'],
     ['elburz', 51.5, 36.3, 4, 'Alborz', 'Sl\u00e9ibhte Alborz', 'Elburs', 'Elbourz', 'Elburz', 'Elburz'],
 ];
 
