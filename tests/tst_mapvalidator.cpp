@@ -618,7 +618,7 @@ private:
             const QString disagreement = shortFormDisagreement(shortForm, name);
             if (!disagreement.isEmpty())
                 fault("place names", document,
-                      where + QString(": the %1 short form \"%2\" writes %3 \"%4\"").arg(code, shortForm, disagreement, name));
+                      where + QString(": the %1 short form \"%2\" writes %3 (the name is \"%4\")").arg(code, shortForm, disagreement, name));
         }
     }
 
