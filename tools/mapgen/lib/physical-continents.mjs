@@ -147,7 +147,7 @@ export const SOUTHAMERICA_RIVERS = [
     ['parana', -60.6, -31.7, 1, 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1', 'Paran\u00e1'],
     ['orinoco', -63.55, 8.13, 1, 'Orinoco', 'Orinoco', 'Orinoco', 'Or\u00e9noque', 'Orinoco', 'Orinoco'],
     ['saofrancisco', -40.5, -9.41, 1, 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'S\u00e3o Francisco', 'S\u00e3o Francisco'],
-    ['paraguay', -57.64, -25.28, 1, 'Paraguay', 'Abhainn Paragua', 'Paraguay', 'Paraguay', 'Paraguay', 'Paraguai'],
+    ['paraguay', -57.64, -25.28, 1, 'Paraguay', 'Abhainn Pharagua', 'Paraguay', 'Paraguay', 'Paraguay', 'Paraguai'],
     ['uruguay', -57.96, -31.38, 1, 'Uruguay', 'Abhainn Uragua', 'Uruguay', 'Uruguay', 'Uruguay', 'Uruguai'],
     ['madeira', -63.02, -7.5, 1, 'Madeira', 'Madeira', 'Madeira', 'Madeira', 'Madeira', 'Madeira'],
     ['negro', -62.93, -0.97, 1, 'Rio Negro', 'Rio Negro', 'Rio Negro', 'Rio Negro', 'R\u00edo Negro', 'Rio Negro'],
