@@ -25,8 +25,9 @@
 //                 no stray "."), start with a capital letter, write a letter
 //                 of Romanian with one form (a comma below or a cedilla, not
 //                 both), the Irish name is not the stored one without its
-//                 accents, and no short form is longer than its name or
-//                 writes one of its words otherwise (accents, Irish lenition)
+//                 accents, no short form is longer than its name or writes
+//                 one of its words otherwise (accents, Irish lenition), and a
+//                 place asked on several maps has the same names on each
 //   labels        a name label as Study Map shows it (bold application
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
@@ -393,6 +394,7 @@ private:
                 checkNames(document, "item", mapId + '/' + capId + '/' + id, itemWhere, item.attribute("Text"),
                            translations(item, "Tr_Text"));
                 checkPlaceNames(document, itemWhere, item);
+                checkSamePlace(document, itemWhere, capId, item);
                 accepted << item;
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
@@ -622,6 +624,28 @@ private:
         }
     }
 
+    // A place asked on several maps (the same category and item Id and stored
+    // name) shows the same name in every language on all of them.
+    void checkSamePlace(const QString &document, const QString &where, const QString &capId, const QDomElement &item)
+    {
+        const QString stored = item.attribute("Text");
+        const QHash<QString, QString> texts = translations(item, "Tr_Text");
+        QStringList shown;
+        for (const QString &code : languageCodes)
+            shown << (texts.value(code).isEmpty() ? stored : texts.value(code));
+        const QString key = capId + '/' + item.attribute("Id") + '/' + stored;
+        const auto first = places.constFind(key);
+        if (first == places.constEnd()) {
+            places.insert(key, qMakePair(document, shown));
+            return;
+        }
+        for (int i = 0; i < languageCodes.size(); ++i)
+            if (shown.at(i) != first->second.at(i))
+                fault("place names", document,
+                      where + QString(": named \"%1\" in %2, but \"%3\" in %4")
+                                  .arg(shown.at(i), languageCodes.at(i), first->second.at(i), first->first));
+    }
+
     // s and t with a comma below are the letters of Romanian; the cedilla
     // forms (Turkish ş) beside them in one item are a slip ("Chişinău").
     void checkRomanianLetters(const QString &document, const QString &where, const QList<QPair<QString, QString>> &names)
@@ -666,6 +690,7 @@ private:
     QSet<QString> mapsSeen;
     QHash<QString, QHash<QString, QString>> aiFileIds; // map id -> AiFileId -> document
     QHash<QString, QString> categories;                // map id/category id -> document
+    QHash<QString, QPair<QString, QStringList>> places; // category id/item id/stored name -> document, shown names
 };
 
 bool byNameCaseIgnored(const QString &a, const QString &b)
@@ -733,6 +758,8 @@ private slots:
     void brokenFixtureDocumentsAreReported();
     void fallbackList();
     void dataSetNamesReviewed();
+    void placeOnTwoMaps_data();
+    void placeOnTwoMaps();
 
 private:
     QString dataFolder;
@@ -976,6 +1003,45 @@ void TestMapValidator::fallbackList()
                                                     "# Unreviewed: ...\nitem M/C/B ga fr\n# --- End ---\nitem M/C/C de\n");
     QVERIFY(generated.allows("item", "M/C/B", "fr"));
     QCOMPARE(generated.unreviewed, QStringList{"item M/C/B ga fr"});
+}
+
+// A port of the Isles asked again on a second map: the same names pass, a
+// name of its own there is reported on the second map.
+void TestMapValidator::placeOnTwoMaps_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("fault"); // empty: none
+    QTest::newRow("same names") << QString() << QString() << QString();
+    QTest::newRow("another German name") << "de=\"Gro\u00dfer Westhafen\"" << "de=\"Westhafen\""
+        << "item \"P3\" (Grand Harbour of the West): named \"Westhafen\" in de, but \"Gro\u00dfer Westhafen\" in 040_Isles.xml";
+    QTest::newRow("no Irish name") << " ga=\"Cuan M\u00f3r an Iarthair\"" << ""
+        << "named \"Grand Harbour of the West\" in ga, but \"Cuan M\u00f3r an Iarthair\" in 040_Isles.xml";
+}
+
+void TestMapValidator::placeOnTwoMaps()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, fault);
+    QList<Document> docs = fixtureDocuments(goodFixture);
+    QString again = readLatin1File(fixtureFolder() + "/040_Isles.xml");
+    const QString mapIds = "Id=\"ISL\" AiFileId=\"ISL-Ports\"";
+    QVERIFY(again.contains(mapIds));
+    again.replace(mapIds, "Id=\"WIS\" AiFileId=\"WIS-Ports\"");
+    if (!from.isEmpty()) {
+        QVERIFY2(again.contains(from), qPrintable(from));
+        again.replace(from, to);
+    }
+    const QString name = "050_Western_Isles.xml";
+    docs << Document{name, again};
+    const MapValidator validator(fixtureFolder(), docs, fixtureFallbacks());
+    const QStringList faults = validator.faults("place names", name);
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(report("place names", name, faults)));
+    else
+        QVERIFY2(report("place names", name, faults).contains(fault), qPrintable(report("place names", name, faults)));
+    QVERIFY(validator.faults("place names", "040_Isles.xml").isEmpty());
 }
 
 // Every place that has no name of its own in a language is reviewed to keep
