@@ -22,7 +22,12 @@
 //   place names   item names hold only what place names are written with
 //                 (letters, blanks, hyphens, apostrophes, a comma before a
 //                 blank, a full stop after an abbreviation: no digit, no "²",
-//                 no stray "."), and no short form is longer than its name
+//                 no stray "."), start with a capital letter, write a letter
+//                 of Romanian with one form (a comma below or a cedilla, not
+//                 both), the Irish name is not the stored one without its
+//                 accents, no short form is longer than its name or writes
+//                 one of its words otherwise (accents, Irish lenition), and a
+//                 place asked on several maps has the same names on each
 //   labels        a name label as Study Map shows it (bold application
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
@@ -41,6 +46,7 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -57,14 +63,21 @@ struct Document {
 };
 
 // The reviewed list: "KIND PATH LANGUAGE..." a line, "*" for every language.
+// The entries after a comment line "# Unreviewed..." (up to the next line
+// "# ---") await a review; they are allowed and kept in unreviewed.
 class Fallbacks
 {
 public:
     static Fallbacks fromText(const QString &text)
     {
         Fallbacks list;
+        bool awaitingReview = false;
         for (const QString &raw : text.split('\n')) {
             const QString line = raw.trimmed();
+            if (line.startsWith("# Unreviewed"))
+                awaitingReview = true;
+            else if (line.startsWith("# ---"))
+                awaitingReview = false;
             if (line.isEmpty() || line.startsWith('#'))
                 continue;
             const QStringList words = line.split(' ', Qt::SkipEmptyParts);
@@ -77,6 +90,8 @@ public:
                     list.errors << QString("fallback list: unknown language \"%1\" in \"%2\"").arg(code, line);
                 list.entries[words.at(0) + ' ' + words.at(1)].insert(code);
             }
+            if (awaitingReview)
+                list.unreviewed << line;
         }
         return list;
     }
@@ -86,6 +101,7 @@ public:
         return codes.contains("*") || codes.contains(code);
     }
     QStringList errors;
+    QStringList unreviewed;
 
 private:
     QHash<QString, QSet<QString>> entries;
@@ -131,6 +147,45 @@ QHash<QString, QString> translations(const QDomElement &element, const QString &
     for (int i = 0; i < attributes.count(); ++i)
         texts.insert(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
     return texts;
+}
+
+// The name without its accents ("Cuiabá" -> "Cuiaba").
+QString withoutAccents(const QString &name)
+{
+    QString out;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (!c.isMark())
+            out += c;
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+// The words of a name, split at blanks and hyphens.
+QStringList wordsOf(const QString &name)
+{
+    static const QRegularExpression separators("[ -]");
+    return name.split(separators, Qt::SkipEmptyParts);
+}
+
+// Where a short form writes a word of its name otherwise, or an empty
+// string: "Sahara" beside "Sáhara", or (Irish lenition) "Cóiré" beside
+// "Chóiré" after the same word ("An Cóiré Thuaidh", "An Chóiré Thuaidh").
+QString shortFormDisagreement(const QString &shortForm, const QString &name)
+{
+    const QStringList s = wordsOf(shortForm);
+    const QStringList n = wordsOf(name);
+    const auto lenited = [](const QString &w) { return w.size() > 1 ? w.left(1) + 'h' + w.mid(1) : w; };
+    for (int i = 0; i < s.size(); ++i) {
+        for (int j = 0; j < n.size(); ++j) {
+            if (s.at(i) == n.at(j))
+                continue;
+            const bool accents = withoutAccents(s.at(i)) == withoutAccents(n.at(j));
+            const bool lenition = i > 0 && j > 0 && s.at(i - 1) == n.at(j - 1) &&
+                                  (lenited(s.at(i)) == n.at(j) || lenited(n.at(j)) == s.at(i));
+            if (accents || lenition)
+                return QString("\"%1\" where the name writes \"%2\"").arg(s.at(i), n.at(j));
+        }
+    }
+    return QString();
 }
 
 using Picture = QPair<QString, QSize>;
@@ -339,6 +394,7 @@ private:
                 checkNames(document, "item", mapId + '/' + capId + '/' + id, itemWhere, item.attribute("Text"),
                            translations(item, "Tr_Text"));
                 checkPlaceNames(document, itemWhere, item);
+                checkSamePlace(document, itemWhere, capId, item);
                 accepted << item;
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
@@ -539,15 +595,76 @@ private:
             if (!bad.isEmpty())
                 fault("place names", document,
                       where + QString(": the %1 name \"%2\" holds %3").arg(name.first, name.second, bad));
+            // Labels start with a capital ("Comté de Cork", "An Ghearmáin").
+            const auto first = std::find_if(name.second.cbegin(), name.second.cend(), [](QChar c) { return c.isLetter(); });
+            if (first != name.second.cend() && first->isLower())
+                fault("place names", document,
+                      where + QString(": the %1 name \"%2\" starts with a small letter").arg(name.first, name.second));
         }
+        checkRomanianLetters(document, where, names);
+        const QString stored = item.attribute("Text");
+        const QString irish = full.value("ga");
+        if (irish != stored && irish == withoutAccents(stored))
+            fault("place names", document,
+                  where + QString(": the ga name \"%1\" is the stored name \"%2\" without its accents").arg(irish, stored));
         for (const QString &code : languageCodes) {
             const QString shortForm = shortForms.value(code).simplified();
             QString name = full.value(code).simplified();
             if (name.isEmpty())
-                name = item.attribute("Text").simplified();
-            if (!shortForm.isEmpty() && shortForm.size() > name.size())
+                name = stored.simplified();
+            if (shortForm.isEmpty())
+                continue;
+            if (shortForm.size() > name.size())
                 fault("place names", document,
                       where + QString(": the %1 short form \"%2\" is longer than the name \"%3\"").arg(code, shortForm, name));
+            const QString disagreement = shortFormDisagreement(shortForm, name);
+            if (!disagreement.isEmpty())
+                fault("place names", document,
+                      where + QString(": the %1 short form \"%2\" writes %3 (the name is \"%4\")").arg(code, shortForm, disagreement, name));
+        }
+    }
+
+    // A place asked on several maps (the same category and item Id and stored
+    // name) shows the same name in every language on all of them.
+    void checkSamePlace(const QString &document, const QString &where, const QString &capId, const QDomElement &item)
+    {
+        const QString stored = item.attribute("Text");
+        const QHash<QString, QString> texts = translations(item, "Tr_Text");
+        QStringList shown;
+        for (const QString &code : languageCodes)
+            shown << (texts.value(code).isEmpty() ? stored : texts.value(code));
+        const QString key = capId + '/' + item.attribute("Id") + '/' + stored;
+        const auto first = places.constFind(key);
+        if (first == places.constEnd()) {
+            places.insert(key, qMakePair(document, shown));
+            return;
+        }
+        for (int i = 0; i < languageCodes.size(); ++i)
+            if (shown.at(i) != first->second.at(i))
+                fault("place names", document,
+                      where + QString(": named \"%1\" in %2, but \"%3\" in %4")
+                                  .arg(shown.at(i), languageCodes.at(i), first->second.at(i), first->first));
+    }
+
+    // s and t with a comma below are the letters of Romanian; the cedilla
+    // forms (Turkish ş) beside them in one item are a slip ("Chişinău").
+    void checkRomanianLetters(const QString &document, const QString &where, const QList<QPair<QString, QString>> &names)
+    {
+        static const QList<QPair<QChar, QChar>> pairs{{QChar(0x0219), QChar(0x015F)}, {QChar(0x021B), QChar(0x0163)},
+                                                      {QChar(0x0218), QChar(0x015E)}, {QChar(0x021A), QChar(0x0162)}};
+        for (const auto &pair : pairs) {
+            QString comma, cedilla;
+            for (const auto &name : names) {
+                if (comma.isEmpty() && name.second.contains(pair.first))
+                    comma = name.first;
+                if (cedilla.isEmpty() && name.second.contains(pair.second))
+                    cedilla = name.first;
+            }
+            const auto code = [](QChar c) { return QString::number(uint(c.unicode()), 16).toUpper().rightJustified(4, '0'); };
+            if (!comma.isEmpty() && !cedilla.isEmpty())
+                fault("place names", document,
+                      where + QString(": the %1 name writes \"%2\" (U+%3) with a cedilla, the %4 name \"%5\" (U+%6) with a comma below")
+                                  .arg(cedilla, QString(pair.second), code(pair.second), comma, QString(pair.first), code(pair.first)));
         }
     }
 
@@ -573,6 +690,7 @@ private:
     QSet<QString> mapsSeen;
     QHash<QString, QHash<QString, QString>> aiFileIds; // map id -> AiFileId -> document
     QHash<QString, QString> categories;                // map id/category id -> document
+    QHash<QString, QPair<QString, QStringList>> places; // category id/item id/stored name -> document, shown names
 };
 
 bool byNameCaseIgnored(const QString &a, const QString &b)
@@ -639,9 +757,13 @@ private slots:
     void brokenFixtureDocumentsAreReported_data();
     void brokenFixtureDocumentsAreReported();
     void fallbackList();
+    void dataSetNamesReviewed();
+    void placeOnTwoMaps_data();
+    void placeOnTwoMaps();
 
 private:
     QString dataFolder;
+    Fallbacks dataFallbacks;
     QList<Document> dataDocuments;
     std::unique_ptr<MapValidator> dataValidator;
     std::unique_ptr<MapValidator> fixtureValidator;
@@ -653,7 +775,7 @@ void TestMapValidator::initTestCase()
     const QString fallbackFile =
         qEnvironmentVariable("QUORVIA_MAPS_FALLBACKS", testsupport::sourceDir() + "/data/maps-name-fallbacks.txt");
     QVERIFY2(QFile::exists(fallbackFile), qPrintable(fallbackFile));
-    const Fallbacks dataFallbacks = Fallbacks::fromText(readLatin1File(fallbackFile));
+    dataFallbacks = Fallbacks::fromText(readLatin1File(fallbackFile));
     QVERIFY2(dataFallbacks.errors.isEmpty(), qPrintable(dataFallbacks.errors.join('\n')));
     dataDocuments = documentsOf(dataFolder);
     dataValidator = std::make_unique<MapValidator>(dataFolder, dataDocuments, dataFallbacks);
@@ -779,6 +901,17 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << "covers the label \"Hillbury\" of \"T3\"";
     QTest::newRow("label on an arrow head") << isles << "TextPosn=\"200;160\"" << "TextPosn=\"70;68\"" << "labels"
         << "covers the arrow head of \"P1\"";
+    QTest::newRow("name in small letters") << isles << "fr=\"Grand Port de l'Ouest\"" << "fr=\"grand Port de l'Ouest\""
+        << "place names" << "the fr name \"grand Port de l'Ouest\" starts with a small letter";
+    QTest::newRow("Irish name without its accents") << isles << "ga=\"San \u00c9ant\u00e1in\"" << "ga=\"Saint-Etienne\""
+        << "place names" << "the ga name \"Saint-Etienne\" is the stored name \"Saint-\u00c9tienne\" without its accents";
+    QTest::newRow("short form with an accent its name lacks") << isles << "es=\"Gran P.\"" << "es=\"Gr\u00e1n P.\""
+        << "place names" << "the es short form \"Gr\u00e1n P.\" writes \"Gr\u00e1n\" where the name writes \"Gran\"";
+    QTest::newRow("Irish short form with a lenition its name lacks") << isles << "ga=\"Cuan M.\"" << "ga=\"Cuan Mh\u00f3r\""
+        << "place names" << "the ga short form \"Cuan Mh\u00f3r\" writes \"Mh\u00f3r\" where the name writes \"M\u00f3r\"";
+    QTest::newRow("s with a cedilla and with a comma") << isles << "ga=\"San \u00c9ant\u00e1in\" de=\"Sankt Stephan\""
+        << "ga=\"San \u0218tefan\" de=\"Sankt \u015etefan\"" << "place names"
+        << "the de name writes \"\u015e\" (U+015E) with a cedilla, the ga name \"\u0218\" (U+0218) with a comma below";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
@@ -863,6 +996,61 @@ void TestMapValidator::fallbackList()
     QCOMPARE(list.errors, (QStringList{"fallback list: unknown language \"xx\" in \"feature M/C/F xx\"",
                                        "fallback list: too few words in \"broken\""}));
     QVERIFY(fixtureFallbacks().errors.isEmpty());
+    QVERIFY(list.unreviewed.isEmpty());
+
+    // The generated section: entries awaiting review are allowed, and listed.
+    const Fallbacks generated = Fallbacks::fromText("# --- Generated ---\n# Reviewed: ...\nitem M/C/A ga\n"
+                                                    "# Unreviewed: ...\nitem M/C/B ga fr\n# --- End ---\nitem M/C/C de\n");
+    QVERIFY(generated.allows("item", "M/C/B", "fr"));
+    QCOMPARE(generated.unreviewed, QStringList{"item M/C/B ga fr"});
+}
+
+// A port of the Isles asked again on a second map: the same names pass, a
+// name of its own there is reported on the second map.
+void TestMapValidator::placeOnTwoMaps_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("fault"); // empty: none
+    QTest::newRow("same names") << QString() << QString() << QString();
+    QTest::newRow("another German name") << "de=\"Gro\u00dfer Westhafen\"" << "de=\"Westhafen\""
+        << "item \"P3\" (Grand Harbour of the West): named \"Westhafen\" in de, but \"Gro\u00dfer Westhafen\" in 040_Isles.xml";
+    QTest::newRow("no Irish name") << " ga=\"Cuan M\u00f3r an Iarthair\"" << ""
+        << "named \"Grand Harbour of the West\" in ga, but \"Cuan M\u00f3r an Iarthair\" in 040_Isles.xml";
+}
+
+void TestMapValidator::placeOnTwoMaps()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, fault);
+    QList<Document> docs = fixtureDocuments(goodFixture);
+    QString again = readLatin1File(fixtureFolder() + "/040_Isles.xml");
+    const QString mapIds = "Id=\"ISL\" AiFileId=\"ISL-Ports\"";
+    QVERIFY(again.contains(mapIds));
+    again.replace(mapIds, "Id=\"WIS\" AiFileId=\"WIS-Ports\"");
+    if (!from.isEmpty()) {
+        QVERIFY2(again.contains(from), qPrintable(from));
+        again.replace(from, to);
+    }
+    const QString name = "050_Western_Isles.xml";
+    docs << Document{name, again};
+    const MapValidator validator(fixtureFolder(), docs, fixtureFallbacks());
+    const QStringList faults = validator.faults("place names", name);
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(report("place names", name, faults)));
+    else
+        QVERIFY2(report("place names", name, faults).contains(fault), qPrintable(report("place names", name, faults)));
+    QVERIFY(validator.faults("place names", "040_Isles.xml").isEmpty());
+}
+
+// Every place that has no name of its own in a language is reviewed to keep
+// its stored name there: the data set leaves no fallback awaiting review.
+void TestMapValidator::dataSetNamesReviewed()
+{
+    QVERIFY2(dataFallbacks.unreviewed.isEmpty(),
+             qPrintable(QString("%1 name(s) await review in the fallback list:\n  %2")
+                            .arg(dataFallbacks.unreviewed.size()).arg(dataFallbacks.unreviewed.join("\n  "))));
 }
 
 QUORVIA_TEST_MAIN(TestMapValidator)

@@ -243,14 +243,20 @@ function europeanPortuguese(s) {
 // others: other names of the place (GeoNames' name and alternative name)
 // for finding its CLDR exemplar. Portuguese: CLDR pt_PT, then GeoNames'
 // European catalogue, then its Portuguese one in European spelling; Irish:
-// CLDR, then GeoNames; the others: GeoNames, then CLDR.
+// CLDR, then GeoNames; the others: GeoNames, then CLDR. An Irish name that
+// only GeoNames gives is kept as names.gaGeoNames (not enumerable): the
+// Irish catalogue holds slips and coinages, so such a name is used only
+// once it is reviewed (lib/review.mjs).
 export function placeNames(id, english, others = []) {
     const keys = [english, ...others].filter(Boolean);
     const names = { en: english };
     for (const l of LANGS.slice(1)) {
         if (l === 'pt') names.pt = exemplarCity(keys, 'pt') || geonamesPtPT(id) || tidy('pt', europeanPortuguese(geonames('pt').get(String(id))));
-        else if (l === 'ga') names.ga = exemplarCity(keys, 'ga') || geonamesName(id, 'ga');
-        else names[l] = geonamesName(id, l) || exemplarCity(keys, l);
+        else if (l === 'ga') {
+            names.ga = exemplarCity(keys, 'ga');
+            if (!names.ga && (names.ga = geonamesName(id, 'ga')))
+                Object.defineProperty(names, 'gaGeoNames', { value: names.ga });
+        } else names[l] = geonamesName(id, l) || exemplarCity(keys, l);
         names[l] = names[l] || exemplarCity(keys, l, true);
     }
     return names;

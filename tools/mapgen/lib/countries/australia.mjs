@@ -27,10 +27,10 @@ export const AUSTRALIA = {
         SA: { src: ['South Australia'], names: ['South Australia', 'An Astr\u00e1il Theas', 'S\u00fcdaustralien', 'Australie-M\u00e9ridionale',
             'Australia Meridional', 'Austr\u00e1lia Meridional'], capital: 'Adelaide' },
         TAS: { src: ['Tasmania', 'Macquarie Island'], names: ['Tasmania', 'An Tasm\u00e1in', 'Tasmanien', 'Tasmanie', 'Tasmania', 'Tasm\u00e2nia'], capital: 'Hobart' },
-        ACT: { src: ['Australian Capital Territory'], names: ['Australian Capital Territory', 'Australian Capital Territory', 'Australian Capital Territory',
+        ACT: { src: ['Australian Capital Territory'], names: ['Australian Capital Territory', 'Cr\u00edoch Phr\u00edomhchathair na hAstr\u00e1ile', 'Australian Capital Territory',
             'Territoire de la capitale australienne', 'Territorio de la Capital Australiana', 'Territ\u00f3rio da Capital Australiana'],
             abbr: { en: 'ACT', ga: 'ACT', de: 'ACT', fr: 'ACT', es: 'ACT', pt: 'ACT' }, capital: 'Canberra' },
-        NT: { src: ['Northern Territory'], names: ['Northern Territory', 'Northern Territory', 'Northern Territory', 'Territoire du Nord',
+        NT: { src: ['Northern Territory'], names: ['Northern Territory', 'Cr\u00edoch an Tuaiscirt', 'Northern Territory', 'Territoire du Nord',
             'Territorio del Norte', 'Territ\u00f3rio do Norte'], capital: 'Darwin' },
     },
 };

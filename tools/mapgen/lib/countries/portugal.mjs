@@ -45,6 +45,6 @@ export const PORTUGAL = {
         '17': { src: ['Vila Real'], names: same('Vila Real'), capital: 'Vila Real' },
         '18': { src: ['Viseu'], names: same('Viseu'), capital: 'Viseu' },
         '20': { src: ['Azores'], names: ['Azores', 'Na hAs\u00f3ir', 'Azoren', 'A\u00e7ores', 'Azores', 'A\u00e7ores'], capital: 'Ponta Delgada' },
-        '30': { src: ['Madeira'], names: same('Madeira'), capital: 'Funchal' },
+        '30': { src: ['Madeira'], names: ['Madeira', 'Maid\u00e9ara', 'Madeira', 'Mad\u00e8re', 'Madeira', 'Madeira'], capital: 'Funchal' },
     },
 };
