@@ -330,7 +330,11 @@ export class MapBuild {
                 labelGapMax: Math.round(Math.max(0, ...gaps)), labelGapMean: Math.round((gaps.reduce((a, b) => a + b, 0) / (gaps.length || 1)) * 10) / 10 };
             // The largest distance of a marker from its projected true place.
             const errs = cat.items.filter((i) => i.posErr !== undefined).map((i) => i.posErr);
-            if (errs.length) out.categories[cat.id].maxPositionError = Math.round(Math.max(...errs) * 10) / 10;
+            if (errs.length) {
+                const worst = cat.items.filter((i) => i.posErr !== undefined).sort((a, b) => b.posErr - a.posErr)[0];
+                out.categories[cat.id].maxPositionError = Math.round(worst.posErr * 10) / 10;
+                out.categories[cat.id].maxPositionErrorAt = worst.names.en;
+            }
         }
         return out;
     }

@@ -153,6 +153,7 @@ export class Layout {
 const BESIDE_BOX = 30;
 const LINE_COST = 8;
 const CROSS_COST = 25;
+const AMBIGUOUS_COST = 12;
 const NEAR_GAP = 12;
 function placeLabels(lay, jobs, obstacles) {
     const W = lay.w, H = lay.h, h = LABEL_H;
@@ -181,7 +182,7 @@ function placeLabels(lay, jobs, obstacles) {
         for (const [x, y] of lay.placed) if ((x !== bx || y !== by) && segmentHitsSquare(nx, ny, bx, by, x, y, SQUARE / 2 + 1)) ++n;
         return n;
     };
-    const candidates = (job, R, step) => {
+    const candidates = (job, R, step, keep = 3000) => {
         const [bx, by] = job.it.btn.map(Math.round);
         const w = job.width, out = [];
         for (let ly = by - h - R; ly <= by + R; ly += step) {
@@ -189,24 +190,41 @@ function placeLabels(lay, jobs, obstacles) {
             for (let lx = bx - w - R; lx <= bx + R; lx += step) {
                 if (lx < 1 || lx + w > W - 1 || covered(lx, ly, w, h) > 0 || !job.allowed(lx, ly, w, h)) continue;
                 const [gap] = gapOf(job, lx, ly);
-                if (gap > R) continue;
-                // Beside the square, level with it, is best; the right side before the left.
-                const side = Math.abs(ly + h / 2 - by) * 0.15 + (lx + w / 2 < bx ? 1 : 0);
+                // Left of the square, a shorter name ends farther from it.
+                if (gap > R || (lx + job.width * 0.8 < bx && gapOf({ ...job, width: job.width * 0.8 }, lx, ly)[0] > R)) continue;
+                // Beside the square, level with it, is best (the right side
+                // before the left); above or below it, over it, next.
+                const beside = lx >= bx || lx + w <= bx;
+                // The text starts at the label's left edge: left of the
+                // square, or centred over it, a shorter name of another
+                // language ends short of it.
+                const side = beside ? Math.abs(ly + h / 2 - by) * 0.4 + (lx + w / 2 < bx ? 1 + job.spread * 0.5 : 0)
+                    : 3 + job.spread * 0.25 + Math.max(0, lx + 8 - bx, bx - (lx + w - 8)) * 0.4;
                 out.push([Math.max(0, gap) + side + job.penalty(lx, ly, w, h) + (gap > NEAR_GAP ? LINE_COST : 0), lx, ly]);
             }
         }
         out.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
-        // Leader lines across other squares: ranked among the nearer spots.
+        // Leader lines across other squares, and labels nearer to another
+        // square than to their own: ranked among the nearer spots.
         const head = out.slice(0, 600);
+        const around = lay.placed.filter(([x, y]) => (x !== bx || y !== by) && Math.abs(x - bx) < R + w + 20 && Math.abs(y - by) < R + 40);
         for (const c of head) {
             const [gap, nx, ny] = gapOf(job, c[1], c[2]);
             if (gap > NEAR_GAP) c[0] += CROSS_COST * crossings(job, nx, ny);
+            else {
+                const [lx, ly] = [c[1], c[2]];
+                const own = Math.hypot(nx - bx, ny - by);
+                for (const [x, y] of around) {
+                    const ox = Math.max(lx, Math.min(x, lx + w)), oy = Math.max(ly, Math.min(y, ly + h));
+                    if (Math.hypot(ox - x, oy - y) < own + 3) c[0] += AMBIGUOUS_COST;
+                }
+            }
         }
         head.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
-        return head.concat(out.slice(600, 3000));
+        return head.concat(out.slice(600, keep));
     };
     for (const job of jobs) {
-        job.cands = candidates(job, 150, 2);
+        job.cands = candidates(job, 130, 2);
         if (!job.cands.length) job.cands = candidates(job, 330, 3);
     }
     // Labels against each other, with a pixel to spare on each side.
@@ -217,7 +235,9 @@ function placeLabels(lay, jobs, obstacles) {
     const first = [...jobs].sort((a, b) => near(a) - near(b));
     for (const job of first) {
         let c = job.cands.find(([, lx, ly]) => free(job, lx, ly));
-        if (!c) c = candidates(job, 330, 3).find(([, lx, ly]) => free(job, lx, ly));
+        // Beyond the first few thousand near spots; far spots only as a last resort.
+        if (!c) c = candidates(job, 140, 1, Infinity).find(([, lx, ly]) => free(job, lx, ly)) ||
+            candidates(job, 330, 3, Infinity).find(([, lx, ly]) => free(job, lx, ly));
         if (c) { job.at = [c[1], c[2]]; job.cost = c[0]; continue; }
         // No spot clear of everything: the least covering one near the square.
         let best = null, bestCost = Infinity;
@@ -410,7 +430,8 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
             const within = (x, y, bw, bh) => [[x, y], [x + bw, y], [x, y + bh], [x + bw, y + bh]].every(([px, py]) => boxOf(px, py) === box) &&
                 (box >= 0 || outside(x, y, bw, bh));
             const beside = (x, y, bw, bh) => box >= 0 && boxes[box][4] && outside(x, y, bw, bh);
-            return { it, width: Math.max(...(it.labels || [it.label]).map(labelWidth)),
+            const widths = (it.labels || [it.label]).map(labelWidth);
+            return { it, width: Math.max(...widths), spread: Math.max(...widths) - Math.min(...widths),
                 allowed: (x, y, bw, bh) => within(x, y, bw, bh) || beside(x, y, bw, bh),
                 penalty: (x, y, bw, bh) => (within(x, y, bw, bh) ? 0 : BESIDE_BOX) };
         });
