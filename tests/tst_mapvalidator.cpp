@@ -26,7 +26,9 @@
 //   labels        a name label as Study Map shows it (bold application
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
-//                 head and no other label of its category
+//                 head and no other label of its category; it lies inside the
+//                 picture, within farthestLabel px of its square, and one
+//                 more than nearLabel px away has a line to it (TextPtr)
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -134,6 +136,12 @@ QHash<QString, QString> translations(const QDomElement &element, const QString &
 }
 
 using Picture = QPair<QString, QSize>;
+
+// How far a label may stand from its square (from the square's centre to
+// the nearest point of the label): beside it without a line, or at most
+// farthestLabel away with one.
+const int nearLabel = 30;
+const int farthestLabel = 160;
 
 class MapValidator
 {
@@ -348,7 +356,7 @@ private:
         }
         if (!hasPictures && !itemIds.isEmpty())
             fault("buttons", document, capWhere + ": no picture, so no level can ask its items");
-        checkLabels(document, capWhere, accepted);
+        checkLabels(document, capWhere, accepted, sizes.isEmpty() ? QSize() : sizes.first().second);
     }
 
     static QPoint pointOf(const QString &text, bool *ok)
@@ -360,7 +368,7 @@ private:
 
     // The name label boxes of a category against its squares, markers,
     // arrow heads and each other.
-    void checkLabels(const QString &document, const QString &capWhere, const QList<QDomElement> &items)
+    void checkLabels(const QString &document, const QString &capWhere, const QList<QDomElement> &items, QSize picture)
     {
         QFont font = QApplication::font();
         font.setBold(true);
@@ -418,7 +426,23 @@ private:
                     longest = text;
                 }
             }
-            labels << Box{QString("the label \"%1\" of %2").arg(longest, name), QRect(at, QSize(width, metrics.height())), i};
+            const QRect box(at, QSize(width, metrics.height()));
+            labels << Box{QString("the label \"%1\" of %2").arg(longest, name), box, i};
+            const QString where = capWhere + QString(": the label \"%1\" of %2 at %3;%4 (%5x%6)").arg(longest, name)
+                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+            if (picture.isValid() && !QRect(QPoint(0, 0), picture).contains(box))
+                fault("labels", document, where + QString(" is cut at the edge of the %1x%2 picture")
+                                              .arg(picture.width()).arg(picture.height()));
+            bool hasBtn = false;
+            const QPoint square = pointOf(item.attribute("Btn"), &hasBtn);
+            if (hasBtn) {
+                const QPoint nearest(qBound(box.left(), square.x(), box.right()), qBound(box.top(), square.y(), box.bottom()));
+                const int distance = qRound(QLineF(nearest, square).length());
+                if (distance > farthestLabel)
+                    fault("labels", document, where + QString(" stands %1 px from its square").arg(distance));
+                else if (distance > nearLabel && item.attribute("TextPtr").isEmpty())
+                    fault("labels", document, where + QString(" stands %1 px from its square without a line to it").arg(distance));
+            }
         }
         for (int i = 0; i < labels.size(); ++i) {
             const Box &label = labels.at(i);
@@ -779,6 +803,12 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << "covers the label \"Hillbury\" of \"T3\"";
     QTest::newRow("label on an arrow head") << isles << "TextPosn=\"200;160\"" << "TextPosn=\"70;68\"" << "labels"
         << "covers the arrow head of \"P1\"";
+    QTest::newRow("label far from its square") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"230;200\"" << "labels"
+        << "stands 177 px from its square";
+    QTest::newRow("label away without a line") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"100;180\"" << "labels"
+        << "px from its square without a line to it";
+    QTest::newRow("label cut at the edge") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"290;30\"" << "labels"
+        << "is cut at the edge of the 320x240 picture";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
