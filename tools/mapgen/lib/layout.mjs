@@ -191,7 +191,7 @@ function placeLabels(lay, jobs, obstacles) {
                 if (lx < 1 || lx + w > W - 1 || covered(lx, ly, w, h) > 0 || !job.allowed(lx, ly, w, h)) continue;
                 const [gap] = gapOf(job, lx, ly);
                 // Left of the square, a shorter name ends farther from it.
-                if (gap > R || (lx + job.width * 0.8 < bx && gapOf({ ...job, width: job.width * 0.8 }, lx, ly)[0] > R)) continue;
+                if (gap > R || (lx + job.narrow < bx && gapOf({ ...job, width: job.narrow }, lx, ly)[0] > R)) continue;
                 // Beside the square, level with it, is best (the right side
                 // before the left); above or below it, over it, next.
                 const beside = lx >= bx || lx + w <= bx;
@@ -224,6 +224,7 @@ function placeLabels(lay, jobs, obstacles) {
         return head.concat(out.slice(600, keep));
     };
     for (const job of jobs) {
+        job.narrow = Math.round(Math.min(job.width * 0.8, (job.width - job.spread) * 0.85));
         job.cands = candidates(job, 130, 2);
         if (!job.cands.length) job.cands = candidates(job, 330, 3);
     }
@@ -282,11 +283,13 @@ function placeLabels(lay, jobs, obstacles) {
         const [bx, by] = job.it.btn;
         job.at = [Math.max(0, lx), Math.max(0, ly)];
         job.it.labelGap = Math.max(0, gap);
-        // The width is an estimate on the generous side: a label left of its
-        // square may end short of it, so the line is decided on the shorter
-        // width too.
-        const short = { ...job, width: Math.round(job.width * 0.8) };
-        job.line = gap > NEAR_GAP || gapOf(short, lx, ly)[0] > NEAR_GAP + 4 ? [Math.round(nx), Math.round(ny), bx, by] : null;
+        // The text starts at the label's left edge, and the widths are
+        // estimates on the generous side: the line is decided on the
+        // shortest of the six names too (at most 0.8 of the widest), and
+        // starts where every one of them reaches.
+        const short = { ...job, width: job.narrow };
+        const [shortGap, sx, sy] = gapOf(short, lx, ly);
+        job.line = gap > NEAR_GAP || shortGap > NEAR_GAP + 4 ? [Math.round(sx), Math.round(sy), bx, by] : null;
         lay.labels.push([lx, ly, job.width, h]);
     }
 }
