@@ -27,8 +27,9 @@
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
 //                 head and no other label of its category; it lies inside the
-//                 picture, within farthestLabel px of its square, and one
-//                 more than nearLabel px away has a line to it (TextPtr)
+//                 picture, within farthestLabel px of its square in every
+//                 language, and one more than nearLabel px away in any
+//                 language has a line to it (TextPtr)
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -47,6 +48,7 @@
 #include <QImageReader>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -413,6 +415,7 @@ private:
             const QHash<QString, QString> full = translations(item, "Tr_Text");
             const QHash<QString, QString> shortForms = translations(item, "TrAbr_Text");
             int width = 0;
+            int narrowest = INT_MAX;
             QString longest;
             for (const QString &code : languageCodes) {
                 QString text = shortForms.value(code);
@@ -421,6 +424,7 @@ private:
                 if (text.isEmpty())
                     text = item.attribute("Text");
                 const int w = metrics.horizontalAdvance(text);
+                narrowest = qMin(narrowest, w);
                 if (w > width) {
                     width = w;
                     longest = text;
@@ -436,7 +440,10 @@ private:
             bool hasBtn = false;
             const QPoint square = pointOf(item.attribute("Btn"), &hasBtn);
             if (hasBtn) {
-                const QPoint nearest(qBound(box.left(), square.x(), box.right()), qBound(box.top(), square.y(), box.bottom()));
+                // The text starts at the label's left edge: the narrowest of
+                // the six names is the one that may end farthest from it.
+                const QRect text(at, QSize(narrowest, metrics.height()));
+                const QPoint nearest(qBound(text.left(), square.x(), text.right()), qBound(text.top(), square.y(), text.bottom()));
                 const int distance = qRound(QLineF(nearest, square).length());
                 if (distance > farthestLabel)
                     fault("labels", document, where + QString(" stands %1 px from its square").arg(distance));
@@ -806,6 +813,8 @@ void TestMapValidator::brokenCopiesAreReported_data()
     QTest::newRow("label far from its square") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"230;200\"" << "labels"
         << "stands 177 px from its square";
     QTest::newRow("label away without a line") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"100;180\"" << "labels"
+        << "px from its square without a line to it";
+    QTest::newRow("narrowest name away without a line") << isles << "TextPosn=\"200;160\"" << "TextPosn=\"130;165\"" << "labels"
         << "px from its square without a line to it";
     QTest::newRow("label cut at the edge") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"290;30\"" << "labels"
         << "is cut at the edge of the 320x240 picture";
