@@ -10,7 +10,11 @@
 //   squares   no two click squares of a category overlap at the largest
 //             square size (18 px)
 //   footprint no click square of an area category covers another area of
-//             its category at the default square size (14 px)
+//             its category at the default square size (14 px); a call-out
+//             square (one with a pointer line) none at the largest size
+//             with a pixel to spare for the coast line (20 px)
+//   callouts  no pointer line is longer than the longest a student follows
+//             at a glance (longestCallout px)
 //   pointers  no pointer line of a category crosses another item's square
 //             at the largest square size
 //   mask      the mask has the size of the map's pictures
@@ -35,6 +39,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLineF>
 #include <algorithm>
 #include <memory>
 
@@ -42,6 +47,8 @@ namespace {
 
 const int largestSquare = 18;
 const int defaultSquare = 14;
+const int calloutSquare = largestSquare + 2;
+const int longestCallout = 120;
 // The rivers of the Physical pictures, and how far a river's marker may lie
 // from a pixel of that colour (the lines are drawn anti-aliased).
 const QColor riverColour(0x2d, 0x6c, 0xb8);
@@ -271,8 +278,9 @@ QStringList faultsOf(const MapData &data, const QString &check)
             if (own < 0)
                 continue;
             QSet<QString> covered;
-            for (int y = item.btn.y() - defaultSquare / 2; y < item.btn.y() + defaultSquare / 2; ++y)
-                for (int x = item.btn.x() - defaultSquare / 2; x < item.btn.x() + defaultSquare / 2; ++x) {
+            const int half = (item.hasPtr ? calloutSquare : defaultSquare) / 2;
+            for (int y = item.btn.y() - half; y < item.btn.y() + half; ++y)
+                for (int x = item.btn.x() - half; x < item.btn.x() + half; ++x) {
                     const QString other = owner.value(data.maskAt(QPoint(x, y)));
                     if (!other.isEmpty() && other != item.where() && other.startsWith(item.category + "/"))
                         covered.insert(other);
@@ -284,6 +292,15 @@ QStringList faultsOf(const MapData &data, const QString &check)
                               .arg(list.join(", "));
             }
         }
+    } else if (check == "callouts") {
+        for (const Item &a : data.items)
+            if (a.ptr.size() >= 2) {
+                double length = 0;
+                for (int k = 1; k < a.ptr.size(); ++k)
+                    length += QLineF(a.ptr[k - 1], a.ptr[k]).length();
+                if (length > longestCallout)
+                    faults << QString("%1: its pointer line is %2 px long").arg(a.where()).arg(qRound(length));
+            }
     } else if (check == "pointers") {
         for (const Item &a : data.items)
             for (int k = 1; k < a.ptr.size(); ++k)
@@ -330,7 +347,8 @@ void TestMapGeoData::checks_data()
     const QStringList documents = maskedDocuments();
     QVERIFY2(!documents.isEmpty(), "no masks in data/mapgen-masks");
     for (const QString &doc : documents)
-        for (const char *check : {"mask", "areas", "inside", "squares", "footprint", "pointers", "physical", "lakes", "rivers"})
+        for (const char *check : {"mask", "areas", "inside", "squares", "footprint", "callouts", "pointers", "physical", "lakes",
+                                 "rivers"})
             QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
 }
 
@@ -345,8 +363,9 @@ void TestMapGeoData::checks()
 }
 
 // The checks find what they are for: a square moved off its area, a capital
-// out of its country, two squares on one spot, a square over a neighbour
-// and a pointer line through another square.
+// out of its country, two squares on one spot, a square over a neighbour, a
+// call-out square beside a neighbour, a long pointer line and a pointer line
+// through another square.
 void TestMapGeoData::faultsAreFound()
 {
     const QStringList documents = maskedDocuments();
@@ -396,6 +415,46 @@ void TestMapGeoData::faultsAreFound()
     }
     QVERIFY(moved2);
     QVERIFY(!faultsOf(neighbour, "footprint").isEmpty());
+
+    // A call-out square beside another area: clear of it at the default
+    // size, on it at the largest. Only a square with a pointer line is
+    // held to the larger footprint.
+    MapData beside = data;
+    Item *area = nullptr;
+    for (Item &it : beside.items)
+        if (!area && beside.areaIndex.contains(it.where()))
+            area = &it;
+    QVERIFY(area);
+    const int own = beside.areaIndex.value(area->where());
+    const auto covers = [&](QPoint c, int half) {
+        for (int y = c.y() - half; y < c.y() + half; ++y)
+            for (int x = c.x() - half; x < c.x() + half; ++x) {
+                const int v = beside.maskAt(QPoint(x, y));
+                if (v > 1 && v != 255 && v != own && beside.areaIndex.key(v).startsWith(area->category + "/"))
+                    return true;
+            }
+        return false;
+    };
+    QPoint spot(-1, -1);
+    for (int y = calloutSquare; y < beside.mask.height() - calloutSquare && spot.x() < 0; y += 3)
+        for (int x = calloutSquare; x < beside.mask.width() - calloutSquare && spot.x() < 0; x += 3)
+            if (!covers(QPoint(x, y), defaultSquare / 2) && covers(QPoint(x, y), calloutSquare / 2))
+                spot = QPoint(x, y);
+    QVERIFY(spot.x() >= 0);
+    const auto faultsOfArea = [&](const MapData &d) {
+        const QStringList all = faultsOf(d, "footprint");
+        return std::count_if(all.cbegin(), all.cend(), [&](const QString &f) { return f.startsWith(area->where() + ":"); });
+    };
+    area->btn = spot;
+    area->hasPtr = false;
+    QCOMPARE(int(faultsOfArea(beside)), 0);
+    area->hasPtr = true;
+    QCOMPARE(int(faultsOfArea(beside)), 1);
+
+    MapData far = data;
+    QCOMPARE(faultsOf(far, "callouts").size(), 0);
+    far.items[0].ptr = {QPoint(10, 10), QPoint(10 + longestCallout, 11)};
+    QCOMPARE(faultsOf(far, "callouts").size(), 1);
 
     MapData crossed = data;
     crossed.items[0].ptr = {crossed.items[1].btn - QPoint(30, 0), crossed.items[1].btn + QPoint(30, 0)};

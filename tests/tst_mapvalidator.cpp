@@ -31,7 +31,10 @@
 //   labels        a name label as Study Map shows it (bold application
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
-//                 head and no other label of its category
+//                 head and no other label of its category; it lies inside the
+//                 picture, within farthestLabel px of its square in every
+//                 language, and one more than nearLabel px away in any
+//                 language has a line to it (TextPtr)
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -51,6 +54,7 @@
 #include <QImageReader>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -189,6 +193,12 @@ QString shortFormDisagreement(const QString &shortForm, const QString &name)
 }
 
 using Picture = QPair<QString, QSize>;
+
+// How far a label may stand from its square (from the square's centre to
+// the nearest point of the label): beside it without a line, or at most
+// farthestLabel away with one.
+const int nearLabel = 30;
+const int farthestLabel = 160;
 
 class MapValidator
 {
@@ -404,7 +414,7 @@ private:
         }
         if (!hasPictures && !itemIds.isEmpty())
             fault("buttons", document, capWhere + ": no picture, so no level can ask its items");
-        checkLabels(document, capWhere, accepted);
+        checkLabels(document, capWhere, accepted, sizes.isEmpty() ? QSize() : sizes.first().second);
     }
 
     static QPoint pointOf(const QString &text, bool *ok)
@@ -416,7 +426,7 @@ private:
 
     // The name label boxes of a category against its squares, markers,
     // arrow heads and each other.
-    void checkLabels(const QString &document, const QString &capWhere, const QList<QDomElement> &items)
+    void checkLabels(const QString &document, const QString &capWhere, const QList<QDomElement> &items, QSize picture)
     {
         QFont font = QApplication::font();
         font.setBold(true);
@@ -461,6 +471,7 @@ private:
             const QHash<QString, QString> full = translations(item, "Tr_Text");
             const QHash<QString, QString> shortForms = translations(item, "TrAbr_Text");
             int width = 0;
+            int narrowest = INT_MAX;
             QString longest;
             for (const QString &code : languageCodes) {
                 QString text = shortForms.value(code);
@@ -469,12 +480,32 @@ private:
                 if (text.isEmpty())
                     text = item.attribute("Text");
                 const int w = metrics.horizontalAdvance(text);
+                narrowest = qMin(narrowest, w);
                 if (w > width) {
                     width = w;
                     longest = text;
                 }
             }
-            labels << Box{QString("the label \"%1\" of %2").arg(longest, name), QRect(at, QSize(width, metrics.height())), i};
+            const QRect box(at, QSize(width, metrics.height()));
+            labels << Box{QString("the label \"%1\" of %2").arg(longest, name), box, i};
+            const QString where = capWhere + QString(": the label \"%1\" of %2 at %3;%4 (%5x%6)").arg(longest, name)
+                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+            if (picture.isValid() && !QRect(QPoint(0, 0), picture).contains(box))
+                fault("labels", document, where + QString(" is cut at the edge of the %1x%2 picture")
+                                              .arg(picture.width()).arg(picture.height()));
+            bool hasBtn = false;
+            const QPoint square = pointOf(item.attribute("Btn"), &hasBtn);
+            if (hasBtn) {
+                // The text starts at the label's left edge: the narrowest of
+                // the six names is the one that may end farthest from it.
+                const QRect text(at, QSize(narrowest, metrics.height()));
+                const QPoint nearest(qBound(text.left(), square.x(), text.right()), qBound(text.top(), square.y(), text.bottom()));
+                const int distance = qRound(QLineF(nearest, square).length());
+                if (distance > farthestLabel)
+                    fault("labels", document, where + QString(" stands %1 px from its square").arg(distance));
+                else if (distance > nearLabel && item.attribute("TextPtr").isEmpty())
+                    fault("labels", document, where + QString(" stands %1 px from its square without a line to it").arg(distance));
+            }
         }
         for (int i = 0; i < labels.size(); ++i) {
             const Box &label = labels.at(i);
@@ -912,6 +943,14 @@ void TestMapValidator::brokenCopiesAreReported_data()
     QTest::newRow("s with a cedilla and with a comma") << isles << "ga=\"San \u00c9ant\u00e1in\" de=\"Sankt Stephan\""
         << "ga=\"San \u0218tefan\" de=\"Sankt \u015etefan\"" << "place names"
         << "the de name writes \"\u015e\" (U+015E) with a cedilla, the ga name \"\u0218\" (U+0218) with a comma below";
+    QTest::newRow("label far from its square") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"230;200\"" << "labels"
+        << "stands 177 px from its square";
+    QTest::newRow("label away without a line") << towns << "TextPosn=\"70;160\"" << "TextPosn=\"100;180\"" << "labels"
+        << "px from its square without a line to it";
+    QTest::newRow("narrowest name away without a line") << isles << "TextPosn=\"200;160\"" << "TextPosn=\"130;165\"" << "labels"
+        << "px from its square without a line to it";
+    QTest::newRow("label cut at the edge") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"290;30\"" << "labels"
+        << "is cut at the edge of the 320x240 picture";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }

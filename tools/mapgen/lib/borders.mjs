@@ -7,6 +7,12 @@
 // stays on the line of control as the source draws it.
 import * as d3 from 'd3-geo';
 import * as topojson from 'topojson-client';
+import polygonClipping from 'polygon-clipping';
+
+// d3 wants spherical winding: exteriors clockwise, holes the other way.
+function spherical(polys) {
+    return polys.map((poly) => poly.map((r, i) => ((i === 0) === (d3.geoArea({ type: 'Polygon', coordinates: [r] }) > 2 * Math.PI) ? [...r].reverse() : r)));
+}
 
 // The Natural Earth 50 m polygon of Russia that holds Simferopol becomes a
 // shape of its own with Ukraine's id (before the units are built).
@@ -87,31 +93,15 @@ const GOLAN = [[35.64, 32.68], [35.635, 33.1], [35.66, 33.25], [35.82, 33.35], [
 export function golanToSyria(units) {
     const il = units.get('IL').geometry, sy = units.get('SY').geometry;
     const edges = GOLAN.map((a, k) => [a, GOLAN[(k + 1) % GOLAN.length]]);
-    const side = (p, [a, b]) => (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
-    const sign = Math.sign(side(GOLAN[2], edges[0]));
-    let pieces = [];
-    for (const poly of polygonsOf(il)) {
-        let ring = poly[0];
-        for (const e of edges) {
-            if (!ring) break;
-            ring = clipRing(ring, (p) => Math.sign(side(p, e)) === sign || side(p, e) === 0, (a, b) => {
-                const da = side(a, e), db = side(b, e), t = da / (da - db);
-                return [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t];
-            });
-        }
-        if (ring) pieces.push(ring);
-    }
-    if (!pieces.length) return null;
     const shape = { type: 'MultiPolygon', coordinates: polygonsOf(il) };
-    // Israel keeps its shape with the Golan cut out (a hole of the other
-    // winding); Syria gets the Golan as a part of its own.
-    const ilPolys = polygonsOf(il).map((poly) => [...poly]);
-    for (const g of pieces) {
-        const host = ilPolys.find((poly) => d3.geoContains({ type: 'Polygon', coordinates: [poly[0]] }, d3.geoCentroid({ type: 'Polygon', coordinates: [g] })));
-        if (host) host.push([...g].reverse());
-    }
-    units.set('IL', { type: 'Feature', geometry: { type: 'MultiPolygon', coordinates: ilPolys } });
-    units.set('SY', { type: 'Feature', geometry: { type: 'MultiPolygon', coordinates: [...polygonsOf(sy), ...pieces.map((g) => [g])] } });
+    // Israel without the Golan, and the Golan as a part of Syria, cut
+    // exactly, so that no sliver of Israel's old outline is left in Syria.
+    const hull = [[...GOLAN, GOLAN[0]]];
+    const pieces = polygonClipping.intersection(polygonsOf(il), [hull]);
+    if (!pieces.length) return null;
+    const rest = polygonClipping.difference(polygonsOf(il), [hull]);
+    units.set('IL', { type: 'Feature', geometry: { type: 'MultiPolygon', coordinates: spherical(rest) } });
+    units.set('SY', { type: 'Feature', geometry: { type: 'MultiPolygon', coordinates: [...polygonsOf(sy), ...spherical(pieces)] } });
     // The new border: the Golan's outline where it runs inside Israel.
     const lines = [];
     let cur = [];
@@ -131,3 +121,20 @@ export function isDroppedBorder(a, b) {
     const pair = [a, b].sort().join('|');
     return pair === 'EH|MA' || pair === 'IL|SY';
 }
+
+// Places that show the policy, with the country each must lie on wherever
+// a map of countries shows it (lon, lat, code): Crimea, the Golan,
+// Northern Cyprus, Somaliland, Western Sahara's coast and towns, and both
+// sides of the line of control, the Siachen Glacier, Aksai Chin and the
+// Shaksgam tract as the source draws them.
+export const POLICY_PLACES = [
+    ['Simferopol', 34.1, 44.95, 'UA'], ['Sevastopol', 33.52, 44.6, 'UA'], ['Kerch', 36.47, 45.36, 'UA'],
+    ['Quneitra', 35.82, 33.12, 'SY'], ['Katzrin', 35.69, 32.99, 'SY'], ['Tel Aviv', 34.78, 32.08, 'IL'],
+    ['Kyrenia', 33.32, 35.34, 'CY'], ['Famagusta', 33.94, 35.12, 'CY'], ['Nicosia', 33.37, 35.17, 'CY'],
+    ['Hargeisa', 44.06, 9.56, 'SO'], ['Berbera', 45.01, 10.44, 'SO'], ['Mogadishu', 45.34, 2.04, 'SO'],
+    ['El Aai\u00fan', -13.2, 27.15, 'EH'], ['Dakhla', -15.93, 23.7, 'EH'], ['Smara', -11.66, 26.74, 'EH'],
+    ['Tan-Tan', -11.1, 28.44, 'MA'], ['Tarfaya', -12.93, 27.94, 'MA'],
+    ['Srinagar', 74.8, 34.08, 'IN'], ['Kargil', 76.13, 34.55, 'IN'], ['Leh', 77.58, 34.16, 'IN'], ['Siachen Glacier', 77.1, 35.4, 'IN'],
+    ['Muzaffarabad', 73.47, 34.37, 'PK'], ['Gilgit', 74.3, 35.92, 'PK'], ['Skardu', 75.63, 35.3, 'PK'],
+    ['Aksai Chin', 79.5, 35.2, 'CN'], ['Shaksgam', 76.6, 36.1, 'CN'],
+];

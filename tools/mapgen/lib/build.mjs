@@ -11,6 +11,7 @@ import { mapDocument } from './xml.mjs';
 import { LANGS } from './names.mjs';
 import { CATEGORY_NAMES, PICTURES } from './tables.mjs';
 import { writePalettePng } from './png.mjs';
+import { POLICY_PLACES } from './borders.mjs';
 
 export const MARGIN = 12;
 
@@ -124,6 +125,19 @@ export class MapBuild {
             const filled = this.layers.some((l) => l.areas.some((x) => x.area === a && x.filled));
             if (!filled && a.lp) mask.set(a.lp.x, a.lp.y, this.index.get(a.code));
         }
+        // A map of countries draws the border policy: each of its places
+        // lies on its country (the nearest land within a few pixels, as
+        // coasts are generalised).
+        if (this.areaCategory === 'COUNTRIES')
+            for (const [name, lon, lat, code] of POLICY_PLACES) {
+                const area = this.areas.find((a) => a.code === code && a.inSet);
+                const p = area && this.px(lon, lat, area);
+                if (!p) continue;
+                const land = mask.nearestWhere(p[0], p[1], (v) => v > 1 && v !== 255, 4);
+                const want = this.index.get(code);
+                if (land && land.value !== want)
+                    throw new Error(`${this.id}: ${name} lies on mask index ${land.value}, not on ${code} (${want})`);
+            }
         // The inscribed point must lie on the area as drawn (not on a lake).
         for (const a of items) {
             const own = this.index.get(a.code);
@@ -309,10 +323,18 @@ export class MapBuild {
         for (const cat of this.categoryList) {
             const perLevel = [0, 0, 0, 0, 0];
             for (const it of cat.items) perLevel[it.level]++;
-            out.categories[cat.id] = { items: cat.items.length, perLevel, callouts: cat.items.filter((i) => i.ptr).length };
+            const ptrs = cat.items.filter((i) => i.ptr).map((i) => Math.hypot(i.ptr[0] - i.ptr[2], i.ptr[1] - i.ptr[3]));
+            const gaps = cat.items.map((i) => i.labelGap || 0);
+            out.categories[cat.id] = { items: cat.items.length, perLevel, callouts: ptrs.length,
+                longestCallout: Math.round(Math.max(0, ...ptrs)), labelLines: cat.items.filter((i) => i.textPtr).length,
+                labelGapMax: Math.round(Math.max(0, ...gaps)), labelGapMean: Math.round((gaps.reduce((a, b) => a + b, 0) / (gaps.length || 1)) * 10) / 10 };
             // The largest distance of a marker from its projected true place.
             const errs = cat.items.filter((i) => i.posErr !== undefined).map((i) => i.posErr);
-            if (errs.length) out.categories[cat.id].maxPositionError = Math.round(Math.max(...errs) * 10) / 10;
+            if (errs.length) {
+                const worst = cat.items.filter((i) => i.posErr !== undefined).sort((a, b) => b.posErr - a.posErr)[0];
+                out.categories[cat.id].maxPositionError = Math.round(worst.posErr * 10) / 10;
+                out.categories[cat.id].maxPositionErrorAt = worst.names.en;
+            }
         }
         return out;
     }

@@ -170,6 +170,17 @@ export class Mask {
             }
         return best;
     }
+    // The nearest pixel whose value passes a test, within a radius, with its value.
+    nearestWhere(x, y, test, radius) {
+        x = Math.round(x); y = Math.round(y);
+        let best = null, bestD = Infinity;
+        for (let dy = -radius; dy <= radius; ++dy)
+            for (let dx = -radius; dx <= radius; ++dx) {
+                const d = dx * dx + dy * dy, v = this.at(x + dx, y + dy);
+                if (d < bestD && v >= 0 && test(v)) { bestD = d; best = { x: x + dx, y: y + dy, value: v }; }
+            }
+        return best;
+    }
     // The pixel of a value farthest from every other value (chamfer distance).
     deepest(value, box) {
         const [x0, y0, x1, y1] = box.map(Math.round);

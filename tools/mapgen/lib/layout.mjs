@@ -7,6 +7,8 @@ export const AREA_SQUARE = 14;
 const GAP = 2;
 const CELL = 40;
 const MIN_POINTER = 26;
+// Call-outs longer than this are laid first in a further round.
+const LONG_CALLOUT = 60;
 
 export class Layout {
     constructor(w, h, mask) {
@@ -37,8 +39,7 @@ export class Layout {
     }
     // The square at its largest size covers no other area than its own
     // (sea, lakes and land outside the map are fine).
-    clearOf(x, y, own) {
-        const h = AREA_SQUARE / 2;
+    clearOf(x, y, own, h = AREA_SQUARE / 2) {
         for (let py = y - h; py < y + h; ++py)
             for (let px = x - h; px < x + h; ++px) {
                 const v = this.mask.at(px, py);
@@ -76,15 +77,18 @@ export class Layout {
             }
         return best;
     }
-    // A free square for a call-out: the nearest good spot, sea first.
-    calloutSpot(x, y, own, preferSea, allowed = () => true) {
+    // A free square for a call-out: the nearest good spot, sea first. The
+    // pointer may end on any inner point of the place's area (tips), the
+    // place's own point first, so that it can reach it past other squares.
+    calloutSpot(x, y, own, preferSea, allowed = () => true, tips = [[x, y]]) {
         const cands = [];
         const R = 300;
         for (let dy = -R; dy <= R; dy += 3)
             for (let dx = -R; dx <= R; dx += 3) {
-                const d = Math.hypot(dx, dy);
-                if (d < MIN_POINTER || d > R) continue;
                 const px = Math.round(x + dx), py = Math.round(y + dy);
+                let d = Infinity;
+                for (const [tx, ty] of tips) d = Math.min(d, Math.hypot(px - tx, py - ty));
+                if (d < MIN_POINTER || d > R) continue;
                 if (!allowed(px, py)) continue;
                 const v = this.mask.at(px, py);
                 let cost = d;
@@ -92,9 +96,14 @@ export class Layout {
                 cands.push([cost, px, py]);
             }
         cands.sort((a, b) => a[0] - b[0]);
-        const ok = (px, py) => this.free(px, py) && (!this.areas || this.clearOf(px, py, own)) && this.lineClear(px, py, x, y);
-        for (const [, px, py] of cands)
-            if (ok(px, py) && !this.coversAnchor(px, py, own)) return [px, py];
+        // Squares are big for the areas, so a cheap test first.
+        const clear = (px, py) => (!this.areas || this.clearOf(px, py, own, this.calloutHalf)) && !this.coversAnchor(px, py, own);
+        for (const [, px, py] of cands) {
+            if (!this.free(px, py) || !clear(px, py)) continue;
+            const near = tips.map(([tx, ty]) => [Math.hypot(px - tx, py - ty), tx, ty]).filter(([d]) => d >= MIN_POINTER)
+                .sort((a, b) => a[0] - b[0]);
+            for (const [, tx, ty] of near) if (this.lineClear(px, py, tx, ty)) return [px, py, tx, ty];
+        }
         return null;
     }
     // Label boxes (LABEL_H high, top-left corner returned): beside the
@@ -130,6 +139,174 @@ export class Layout {
         const far = Math.hypot(nx - bx, ny - by) > SQUARE / 2 + 14;
         return { at: [Math.max(0, lx), Math.max(0, ly)], line: far ? [Math.round(nx), Math.round(ny), bx, by] : null };
     }
+}
+
+// Labels of one category (Study Map). Each label is laid out as near to its
+// square as it can stand clear of every square, marker and arrow head (hard)
+// and of the other labels: the candidate spots of a label are ranked by the
+// gap between label and square (a leader line, and a line across other
+// squares, cost extra), the labels with the fewest near spots are laid
+// first, and then a label that stands far moves nearer where the label in
+// its way can move elsewhere at a smaller total cost.
+// jobs: [{it (with btn), width, allowed(x, y, w, h), penalty(x, y, w, h)}];
+// sets at (top-left corner) and line (a leader line) on each job.
+const BESIDE_BOX = 30;
+const LINE_COST = 8;
+const CROSS_COST = 25;
+const AMBIGUOUS_COST = 12;
+const NEAR_GAP = 12;
+function placeLabels(lay, jobs, obstacles) {
+    const W = lay.w, H = lay.h, h = LABEL_H;
+    // Summed-area table of the pixels the hard obstacles cover.
+    const sat = new Float64Array((W + 1) * (H + 1));
+    const blocked = new Uint8Array(W * H);
+    for (const [ox, oy, ow, oh] of obstacles)
+        for (let y = Math.max(0, Math.floor(oy)); y < Math.min(H, Math.ceil(oy + oh)); ++y)
+            for (let x = Math.max(0, Math.floor(ox)); x < Math.min(W, Math.ceil(ox + ow)); ++x) blocked[y * W + x] = 1;
+    for (let y = 0; y < H; ++y) {
+        let row = 0;
+        for (let x = 0; x < W; ++x) {
+            row += blocked[y * W + x];
+            sat[(y + 1) * (W + 1) + x + 1] = sat[y * (W + 1) + x + 1] + row;
+        }
+    }
+    const covered = (x, y, w, hh) => sat[(y + hh) * (W + 1) + x + w] - sat[y * (W + 1) + x + w] - sat[(y + hh) * (W + 1) + x] + sat[y * (W + 1) + x];
+    const gapOf = (job, lx, ly) => {
+        const [bx, by] = job.it.btn;
+        const nx = Math.max(lx, Math.min(bx, lx + job.width)), ny = Math.max(ly, Math.min(by, ly + h));
+        return [Math.hypot(nx - bx, ny - by) - (SQUARE / 2 + 2), nx, ny];
+    };
+    const crossings = (job, nx, ny) => {
+        const [bx, by] = job.it.btn;
+        let n = 0;
+        for (const [x, y] of lay.placed) if ((x !== bx || y !== by) && segmentHitsSquare(nx, ny, bx, by, x, y, SQUARE / 2 + 1)) ++n;
+        return n;
+    };
+    const candidates = (job, R, step, keep = 3000) => {
+        const [bx, by] = job.it.btn.map(Math.round);
+        const w = job.width, out = [];
+        for (let ly = by - h - R; ly <= by + R; ly += step) {
+            if (ly < 1 || ly + h > H - 1) continue;
+            for (let lx = bx - w - R; lx <= bx + R; lx += step) {
+                if (lx < 1 || lx + w > W - 1 || covered(lx, ly, w, h) > 0 || !job.allowed(lx, ly, w, h)) continue;
+                const [gap] = gapOf(job, lx, ly);
+                // Left of the square, a shorter name ends farther from it.
+                if (gap > R || (lx + job.narrow < bx && gapOf({ ...job, width: job.narrow }, lx, ly)[0] > R)) continue;
+                // Beside the square, level with it, is best (the right side
+                // before the left); above or below it, over it, next.
+                const beside = lx >= bx || lx + w <= bx;
+                // The text starts at the label's left edge: left of the
+                // square, or centred over it, a shorter name of another
+                // language ends short of it.
+                const side = beside ? Math.abs(ly + h / 2 - by) * 0.4 + (lx + w / 2 < bx ? 1 + job.spread * 0.5 : 0)
+                    : 3 + job.spread * 0.25 + Math.max(0, lx + 8 - bx, bx - (lx + w - 8)) * 0.4;
+                out.push([Math.max(0, gap) + side + job.penalty(lx, ly, w, h) + (gap > NEAR_GAP ? LINE_COST : 0), lx, ly]);
+            }
+        }
+        out.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
+        // Leader lines across other squares, and labels nearer to another
+        // square than to their own: ranked among the nearer spots.
+        const head = out.slice(0, 600);
+        const around = lay.placed.filter(([x, y]) => (x !== bx || y !== by) && Math.abs(x - bx) < R + w + 20 && Math.abs(y - by) < R + 40);
+        for (const c of head) {
+            const [gap, nx, ny] = gapOf(job, c[1], c[2]);
+            if (gap > NEAR_GAP) c[0] += CROSS_COST * crossings(job, nx, ny);
+            else {
+                const [lx, ly] = [c[1], c[2]];
+                const own = Math.hypot(nx - bx, ny - by);
+                for (const [x, y] of around) {
+                    const ox = Math.max(lx, Math.min(x, lx + w)), oy = Math.max(ly, Math.min(y, ly + h));
+                    if (Math.hypot(ox - x, oy - y) < own + 3) c[0] += AMBIGUOUS_COST;
+                }
+            }
+        }
+        head.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
+        return head.concat(out.slice(600, keep));
+    };
+    for (const job of jobs) {
+        job.narrow = Math.round(Math.min(job.width * 0.8, (job.width - job.spread) * 0.85));
+        job.cands = candidates(job, 130, 2);
+        if (!job.cands.length) job.cands = candidates(job, 330, 3);
+    }
+    // Labels against each other, with a pixel to spare on each side.
+    const clash = (a, ax, ay, b, bx, by) => overlap(ax - 1, ay, a.width + 2, h, bx - 1, by, b.width + 2, h) > 0;
+    const conflicts = (job, lx, ly, skip) => jobs.filter((o) => o !== job && o !== skip && o.at && clash(job, lx, ly, o, o.at[0], o.at[1]));
+    const free = (job, lx, ly, skip) => jobs.every((o) => o === job || o === skip || !o.at || !clash(job, lx, ly, o, o.at[0], o.at[1]));
+    const near = (job) => job.cands.filter((c) => c[0] < 12).length;
+    const first = [...jobs].sort((a, b) => near(a) - near(b));
+    for (const job of first) {
+        let c = job.cands.find(([, lx, ly]) => free(job, lx, ly));
+        // Beyond the first few thousand near spots; far spots only as a last resort.
+        if (!c) c = candidates(job, 140, 1, Infinity).find(([, lx, ly]) => free(job, lx, ly)) ||
+            candidates(job, 330, 3, Infinity).find(([, lx, ly]) => free(job, lx, ly));
+        if (c) { job.at = [c[1], c[2]]; job.cost = c[0]; continue; }
+        // No spot clear of everything: the least covering one near the square.
+        let best = null, bestCost = Infinity;
+        const [bx, by] = job.it.btn;
+        for (let r = 0; r <= 240 && bestCost > 0; r += 4)
+            for (let a = 0; a < 24; ++a) {
+                const lx = Math.round(bx + SQUARE / 2 + 2 + r * Math.cos((a * Math.PI) / 12)), ly = Math.round(by - h / 2 + r * Math.sin((a * Math.PI) / 12));
+                let cost = lx < 1 || ly < 1 || lx + job.width > W - 1 || ly + h > H - 1 || !job.allowed(lx, ly, job.width, h) ? 1e6 : 0;
+                if (cost === 0) cost += covered(lx, ly, job.width, h) + conflicts(job, lx, ly).reduce((s, o) => s + overlap(lx, ly, job.width, h, o.at[0], o.at[1], o.width, h), 0);
+                if (cost < bestCost) { bestCost = cost; best = [lx, ly]; }
+            }
+        job.at = best; job.cost = 1e3; job.forced = true;
+    }
+    // Nearer spots for far labels: move into a spot that is free, or whose
+    // only other label can move to a spot of its own at a smaller total cost.
+    for (let pass = 0; pass < 6; ++pass) {
+        let moved = false;
+        for (const job of [...jobs].sort((a, b) => b.cost - a.cost)) {
+            if (job.forced || job.cost < 1) continue;
+            for (const c of job.cands) {
+                if (c[0] >= job.cost - 0.5) break;
+                const others = conflicts(job, c[1], c[2]);
+                if (!others.length) { job.at = [c[1], c[2]]; job.cost = c[0]; moved = true; break; }
+                if (others.length > 1 || others[0].forced) continue;
+                const o = others[0];
+                const save = job.at;
+                job.at = [c[1], c[2]];
+                const alt = o.cands.find((d) => d[0] + c[0] < o.cost + job.cost - 0.5 &&
+                    (d[1] !== o.at[0] || d[2] !== o.at[1]) && free(o, d[1], d[2], null) && !clash(o, d[1], d[2], job, c[1], c[2]));
+                const before = o.cost + job.cost;
+                if (alt && alt[0] + c[0] < before - 0.5) {
+                    o.at = [alt[1], alt[2]]; o.cost = alt[0]; job.cost = c[0]; moved = true; break;
+                }
+                job.at = save;
+            }
+        }
+        if (!moved) break;
+    }
+    for (const job of jobs) {
+        const [lx, ly] = job.at;
+        const [gap, nx, ny] = gapOf(job, lx, ly);
+        const [bx, by] = job.it.btn;
+        job.at = [Math.max(0, lx), Math.max(0, ly)];
+        job.it.labelGap = Math.max(0, gap);
+        // The text starts at the label's left edge, and the widths are
+        // estimates on the generous side: the line is decided on the
+        // shortest of the six names too (at most 0.8 of the widest), and
+        // starts where every one of them reaches.
+        const short = { ...job, width: job.narrow };
+        const [shortGap, sx, sy] = gapOf(short, lx, ly);
+        job.line = gap > NEAR_GAP || shortGap > NEAR_GAP + 4 ? [Math.round(sx), Math.round(sy), bx, by] : null;
+        lay.labels.push([lx, ly, job.width, h]);
+    }
+}
+
+// Points of an area where a pointer may end: its own point first, then
+// points at least two pixels inside it near that point (nearest first).
+function innerPoints(mask, x, y, own) {
+    const out = [[x, y]];
+    const inner = (px, py) => {
+        for (let dy = -2; dy <= 2; ++dy) for (let dx = -2; dx <= 2; ++dx) if (mask.at(px + dx, py + dy) !== own) return false;
+        return true;
+    };
+    const more = [];
+    for (let dy = -45; dy <= 45; dy += 3)
+        for (let dx = -45; dx <= 45; dx += 3) if ((dx || dy) && inner(x + dx, y + dy)) more.push([Math.hypot(dx, dy), x + dx, y + dy]);
+    more.sort((a, b) => a[0] - b[0]);
+    return out.concat(more.slice(0, 40).map(([, px, py]) => [px, py]));
 }
 
 // Whether the segment (x0, y0)-(x1, y1) passes through the square of
@@ -171,9 +348,13 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
     // Squares on their places first, then the call-outs; call-outs that
     // find no spot are laid first in the next round.
     let first = [];
+    let best = null, tries = 0;
     for (let round = 0; ; ++round) {
         const lay = new Layout(w, h, mask);
         lay.areas = items.some((it) => it.kind === 'area');
+        // A call-out square stands away from its place: clear of every other
+        // area at the largest size, with a pixel for the coast line.
+        lay.calloutHalf = SQUARE / 2 + 1;
         for (const it of items) lay.addAnchor(it.anchor[0], it.anchor[1], it.own === -1 ? it.id : it.own);
         const pending = [];
         for (const it of order) {
@@ -194,25 +375,45 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
             else pending.push(it);
             if (it.kind === 'point' || !it.btn) it.mkr = [ax, ay];
         }
-        pending.sort((a, b) => (first.includes(b) ? 1 : 0) - (first.includes(a) ? 1 : 0));
+        const rank = (it) => { const i = first.indexOf(it); return i < 0 ? first.length : i; };
+        pending.sort((a, b) => rank(a) - rank(b));
         const failed = [];
         for (const it of pending) {
             const [ax, ay] = it.mkr;
             // A call-out stays in its own inset box, or out of every box.
             const box = boxOf(ax, ay);
             const spot = lay.calloutSpot(ax, ay, it.own === -1 ? it.id : it.own, opts.preferSea !== false,
-                (x, y) => boxOf(x - SQUARE / 2 - 2, y - SQUARE / 2 - 2) === box && boxOf(x + SQUARE / 2 + 2, y + SQUARE / 2 + 2) === box);
+                (x, y) => boxOf(x - SQUARE / 2 - 2, y - SQUARE / 2 - 2) === box && boxOf(x + SQUARE / 2 + 2, y + SQUARE / 2 + 2) === box,
+                it.kind === 'area' ? innerPoints(mask, ax, ay, it.own) : [[ax, ay]]);
             if (!spot) { failed.push(it); it.btn = [ax, ay]; continue; }
-            it.btn = spot;
-            it.ptr = [spot[0], spot[1], ax, ay];
+            it.btn = [spot[0], spot[1]];
+            it.mkr = [spot[2], spot[3]];
+            it.ptr = [...spot];
             lay.addSquare(spot[0], spot[1]);
-            lay.pointers.push([spot[0], spot[1], ax, ay]);
+            lay.pointers.push([...spot]);
         }
         if (failed.length && round < 12) {
             first = [...failed, ...first.filter((it) => !failed.includes(it))];
             continue;
         }
-        if (failed.length) throw new Error(`no free spot for ${failed.map((it) => it.id).join(', ')}`);
+        if (failed.length && !best) throw new Error(`no free spot for ${failed.map((it) => it.id).join(', ')}`);
+        // Long call-outs are laid first in another round; the layout with
+        // the shortest longest call-out is kept.
+        const length = (it) => (it.ptr ? Math.hypot(it.ptr[0] - it.ptr[2], it.ptr[1] - it.ptr[3]) : 0);
+        const score = Math.max(0, ...items.map(length));
+        if (!failed.length && (!best || score < best.score))
+            best = { score, lay, snap: items.map((it) => [it, it.btn, it.mkr, it.ptr]) };
+        const long = items.filter((it) => length(it) > LONG_CALLOUT).sort((a, b) => length(b) - length(a));
+        if (!failed.length && long.length && tries++ < 3) {
+            first = [...long, ...first.filter((it) => !long.includes(it))];
+            continue;
+        }
+        for (const [it, btn, mkr, ptr] of best.snap) {
+            it.btn = btn; it.ptr = ptr;
+            if (mkr) it.mkr = mkr; else delete it.mkr;
+            if (!ptr) delete it.ptr;
+        }
+        const done = best.lay;
         // Obstacles of the labels: squares at the largest size, markers and arrow heads.
         const obstacles = [];
         for (const it of items) {
@@ -224,16 +425,23 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
                 obstacles.push([Math.min(x1, bx) - 4, Math.min(y1, by) - 4, Math.abs(bx - x1) + 8, Math.abs(by - y1) + 8]);
             }
         }
-        for (const it of order) {
-            // A label stays in its square's inset box, or out of every box.
+        const outside = (x, y, bw, bh) => boxes.every(([x0, y0, w0, h0]) => x + bw < x0 || x > x0 + w0 || y + bh < y0 || y > y0 + h0);
+        const jobs = order.map((it) => {
+            // A label stays in its square's inset box, or out of every box;
+            // a crowded box may have labels beside it, at a cost.
             const box = boxOf(it.btn[0], it.btn[1]);
-            const outside = (x, y, bw, bh) => boxes.every(([x0, y0, w0, h0]) => x + bw < x0 || x > x0 + w0 || y + bh < y0 || y > y0 + h0);
-            const inBox = (x, y, bw, bh) => (box >= 0 && boxes[box][4] && outside(x, y, bw, bh)) ||
-                ([[x, y], [x + bw, y], [x, y + bh], [x + bw, y + bh]].every(([px, py]) => boxOf(px, py) === box) &&
-                (box >= 0 || outside(x, y, bw, bh)));
-            const label = lay.placeLabel(it.btn[0], it.btn[1], Math.max(...(it.labels || [it.label]).map(labelWidth)), obstacles, inBox);
-            it.textPosn = label.at;
-            if (label.line) it.textPtr = label.line;
+            const within = (x, y, bw, bh) => [[x, y], [x + bw, y], [x, y + bh], [x + bw, y + bh]].every(([px, py]) => boxOf(px, py) === box) &&
+                (box >= 0 || outside(x, y, bw, bh));
+            const beside = (x, y, bw, bh) => box >= 0 && boxes[box][4] && outside(x, y, bw, bh);
+            const widths = (it.labels || [it.label]).map(labelWidth);
+            return { it, width: Math.max(...widths), spread: Math.max(...widths) - Math.min(...widths),
+                allowed: (x, y, bw, bh) => within(x, y, bw, bh) || beside(x, y, bw, bh),
+                penalty: (x, y, bw, bh) => (within(x, y, bw, bh) ? 0 : BESIDE_BOX) };
+        });
+        placeLabels(done, jobs, obstacles);
+        for (const { it, at, line } of jobs) {
+            it.textPosn = at;
+            if (line) it.textPtr = line;
         }
         return items;
     }

@@ -68,6 +68,27 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         units.get(code).push(...polys);
     }
     for (const code of Object.keys(spec.units)) if (!units.has(code)) throw new Error(`${spec.id}: unit ${code} has no shape`);
+    // Islands in an inset box are drawn at a large scale, where the source's
+    // generalised coast is pixels off (coastal towns fall into the sea): they
+    // take the GSHHG high-resolution shoreline of their islands instead.
+    for (const inset of spec.insets || []) {
+        if (inset.units.length !== 1) continue;
+        const code = inset.units[0];
+        const xs = inset.fit.map((p) => p[0]), ys = inset.fit.map((p) => p[1]);
+        const region = [Math.min(...xs) - 0.3, Math.max(...xs) + 0.3, Math.min(...ys) - 0.3, Math.max(...ys) + 0.3].map((v) => Math.round(v * 100) / 100);
+        const vertices = units.get(code).flatMap((poly) => poly[0]);
+        const rings = gshhg.shores(region, 0, 'h', path.join(WORK, 'gshhg'))
+            .filter((r) => r.some((p) => vertices.some((v) => km(p, v) < 5)));
+        // Only where the shoreline holds the whole unit (not a coast on a
+        // continent, of which the box shows only a part).
+        const area = (list) => list.reduce((sum, r) => {
+            let a = 0;
+            for (let i = 0, j = r.length - 1; i < r.length; j = i++) a += (r[j][0] - r[i][0]) * (r[j][1] + r[i][1]);
+            return sum + Math.abs(a / 2) * Math.cos((r[0][1] * Math.PI) / 180);
+        }, 0);
+        const ratio = area(rings) / area(units.get(code).map((poly) => poly[0]));
+        if (rings.length && ratio > 0.8 && ratio < 1.25) units.set(code, rings.map((r) => [r]));
+    }
     const { borders, coast } = outlines(units);
 
     // Neighbours from Natural Earth 50m as grey land.
@@ -90,9 +111,15 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         p.fitExtent([[box[0] + 6, box[1] + 6], [box[0] + box[2] - 6, box[1] + box[3] - 6]], { type: 'MultiPoint', coordinates: inset.fit });
         p.clipExtent([[box[0], box[1]], [box[0] + box[2], box[1] + box[3]]]);
         for (const u of inset.units) insetOf.set(u, p);
+        // A magnified box of a place too small for the main map: the place
+        // stays on the main map, its neighbours are grey in the box, and
+        // its square, capital and label live in the box.
+        if (inset.magnified)
+            return { projection: p, clip: box, filter: () => true, home: (a) => inset.units.includes(a.code), extraBorders: [ctxBorders, ctxCoast] };
         return { projection: p, clip: box, filter: (a) => !a.inSet || inset.units.includes(a.code), extraBorders: [ctxBorders, ctxCoast] };
     });
-    const parts = [{ projection: P, filter: (a) => !a.inSet || !insetOf.has(a.code), extraBorders: [ctxBorders, ctxCoast] }, ...insets];
+    const drawnElsewhere = new Set((spec.insets || []).filter((i) => !i.magnified).flatMap((i) => i.units));
+    const parts = [{ projection: P, filter: (a) => !a.inSet || !drawnElsewhere.has(a.code), extraBorders: [ctxBorders, ctxCoast] }, ...insets];
     const rivers = gshhg.rivers(spec.region, [1, 2], 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
     const lakes = gshhg.lakes(spec.region, spec.lakeMin || 200, 'i', path.join(WORK, 'gshhg'));
     const m = new MapBuild({
@@ -165,7 +192,8 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
     };
 
     const capitals = [];
-    let moved = 0; // the largest distance of a place's marker from its true position
+    let moved = 0, movedName = ''; // the largest distance of a place's marker from its true position
+    const note = (d, name) => { if (d > moved) { moved = d; movedName = name; } };
     m.links = [];
     for (const u of unitItems) {
         const t = spec.units[u.id];
@@ -177,7 +205,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         const p = projectionOf(u.id)(city.loc.coordinates);
         const at = m.snapInto(p, u.id, 12);
         if (!at) throw new Error(`${spec.id}: capital ${t.capital} is off ${u.id}`);
-        moved = Math.max(moved, Math.hypot(at[0] - p[0], at[1] - p[1]));
+        note(Math.hypot(at[0] - p[0], at[1] - p[1]), city.name);
         const biggest = places.filter((c) => placed.has(c) && placed.get(c).code === u.id).sort((a, b) => b.population - a.population)[0];
         capitals.push({ id: u.id, names: placeNames(city, t.capital, u.id), kind: 'point', own: -1, anchor: at,
             level: Math.min(4, u.level + (biggest && biggest.cityId !== city.cityId ? 1 : 0)), weight: city.population });
@@ -204,11 +232,11 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         const at = m.snapInto(where.p, where.code, 8);
         if (!at || seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 10)) continue;
         seen.push(at);
-        moved = Math.max(moved, Math.hypot(at[0] - where.p[0], at[1] - where.p[1]));
+        note(Math.hypot(at[0] - where.p[0], at[1] - where.p[1]), c.name);
         picked.push({ id: `G${c.cityId}`, names: placeNames(c, undefined, where.code), kind: 'point', own: -1, anchor: at, weight: c.population });
     }
     levelsByRank(picked, cutsFor(picked.length));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
-    console.log(`${spec.id}: capitals and cities lie within ${moved.toFixed(1)} px of their true positions`);
+    console.log(`${spec.id}: capitals and cities lie within ${moved.toFixed(1)} px of their true positions (${movedName})`);
     return m;
 }

@@ -12,6 +12,9 @@ export const BRAZIL = {
     frame: [[-74, -34], [-34.7, -34], [-74, 5.3], [-34.7, 5.3]],
     region: [-80, -30, -36, 8], gridStep: [5, 5],
     local: () => 'pt', cityMin: 150000,
+    // The Federal District, too small for its square, magnified in the sea.
+    insets: [{ units: ['DF'], magnified: true, fit: [[-48.5, -16.2], [-47.1, -15.35]], projection: () => d3.geoMercator(),
+        box: () => [878, 468, 112, 92] }],
     unitCategory: { id: 'STATES', names: { en: 'States', ga: 'St\u00e1it', de: 'Bundesstaaten', fr: '\u00c9tats', es: 'Estados', pt: 'Estados' } },
     capitalCategory: { id: 'STATECAPITALS', names: { en: 'State capitals', ga: 'Pr\u00edomhchathracha st\u00e1it',
         de: 'Hauptst\u00e4dte der Bundesstaaten', fr: 'Capitales des \u00c9tats', es: 'Capitales de los estados', pt: 'Capitais dos estados' } },
