@@ -3,7 +3,8 @@
 // no reviewed name is known yet: the label falls back to English), the
 // position (longitude, latitude) and a rank (1 = best known). Rivers are
 // snapped to the nearest drawn river line; peaks get a marker.
-//   [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
+//   [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?, area?]
+// (area: the area item whose inset box holds the feature, such as Alaska).
 
 export const WORLD_SEAS = [
     ['pacific', -150, 8, 1, 'Pacific Ocean', 'An tAig\u00e9an Ci\u00fain', 'Pazifischer Ozean', 'Oc\u00e9an Pacifique', 'Oc\u00e9ano Pac\u00edfico', 'Oceano Pac\u00edfico'],
@@ -76,6 +77,19 @@ export const EUROPE_MOUNTAINS = [
     ['olympus', 22.36, 40.09, 5, 'Mount Olympus', null, 'Olymp', 'Olympe', 'Olimpo', 'Olimpo', true],
     ['massifcentral', 2.9, 45.2, 5, 'Massif Central', null, 'Zentralmassiv', 'Massif central', 'Macizo Central', 'Maci\u00e7o Central'],
     ['sierranevada', -3.3, 37.05, 5, 'Sierra Nevada', null, 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Serra Nevada', true],
+];
+
+export const EUROPE_LAKES = [
+    ['ladoga', 31.5, 60.85, 1, 'Lake Ladoga', 'Loch Ladoga', 'Ladogasee', 'Lac Ladoga', 'Lago Ladoga', 'Lago Ladoga'],
+    ['onega', 35.4, 61.7, 1, 'Lake Onega', 'Loch Onega', 'Onegasee', 'Lac Onega', 'Lago Onega', 'Lago Onega'],
+    ['vanern', 13.3, 58.95, 1, 'V\u00e4nern', 'V\u00e4nern', 'V\u00e4nern', 'Lac V\u00e4nern', 'Lago V\u00e4nern', 'Lago V\u00e4nern'],
+    ['geneva', 6.55, 46.43, 1, 'Lake Geneva', 'Loch na Gin\u00e9ive', 'Genfersee', 'Lac L\u00e9man', 'Lago Lem\u00e1n', 'Lago de Genebra'],
+    ['constance', 9.35, 47.6, 1, 'Lake Constance', 'Loch Constance', 'Bodensee', 'Lac de Constance', 'Lago de Constanza', 'Lago de Constan\u00e7a'],
+    ['balaton', 17.75, 46.85, 1, 'Lake Balaton', 'Loch Balaton', 'Plattensee', 'Lac Balaton', 'Lago Balat\u00f3n', 'Lago Balaton'],
+    ['garda', 10.65, 45.62, 1, 'Lake Garda', 'Loch Garda', 'Gardasee', 'Lac de Garde', 'Lago de Garda', 'Lago de Garda'],
+    ['peipus', 27.5, 58.75, 1, 'Lake Peipus', 'Loch Peipus', 'Peipussee', 'Lac Pe\u00efpous', 'Lago Peipus', 'Lago Peipus'],
+    ['saimaa', 28.3, 61.25, 2, 'Saimaa', 'Saimaa', 'Saimaa', 'Saimaa', 'Saimaa', 'Saimaa'],
+    ['ohrid', 20.75, 41.02, 3, 'Lake Ohrid', 'Loch Ohrid', 'Ohridsee', "Lac d'Ohrid", 'Lago Ohrid', 'Lago Ohrid'],
 ];
 
 export const IRELAND_RIVERS = [

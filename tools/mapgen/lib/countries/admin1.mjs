@@ -31,6 +31,7 @@ import { LANGS } from '../names.mjs';
 import { MapBuild, fitProjection, levelsByRank } from '../build.mjs';
 import { outlines, neighboursOf } from '../ireland.mjs';
 import * as gshhg from '../gshhg.mjs';
+import { overridesFor } from '../levels.mjs';
 
 const require = createRequire(import.meta.url);
 const PHYSICAL_SUFFIX = { en: ' (physical)', ga: ' (fisici\u00fail)', de: ' (physisch)', fr: ' (physique)', es: ' (f\u00edsico)',
@@ -145,7 +146,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
     const totalArea = unitItems.reduce((s, u) => s + u.area, 0) || 1;
     for (const u of unitItems) u.weight = u.pop / totalPop + (0.5 * u.area) / totalArea;
     unitItems.sort((a, b) => b.weight - a.weight || (a.id < b.id ? -1 : 1));
-    levelsByRank(unitItems, cutsFor(unitItems.length), spec.overrides || {});
+    levelsByRank(unitItems, cutsFor(unitItems.length), { ...spec.overrides, ...overridesFor(spec.id, spec.unitCategory.id) });
     // The units on all three pictures; the Physical one is named as such.
     m.addCategory({ id: spec.unitCategory.id, names: spec.unitCategory.names, pictures: ['POL', 'PHY', 'OUT'], items: unitItems,
         layout: { minRadius: 6 }, suffixes: { PHY: PHYSICAL_SUFFIX } });
@@ -183,8 +184,10 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
             level: Math.min(4, u.level + (biggest && biggest.cityId !== city.cityId ? 1 : 0)), weight: city.population });
         m.links.push({ category: spec.capitalCategory.id, item: u.id, areaCategory: spec.unitCategory.id, area: u.id });
     }
-    // Easy holds at least 8 capitals (or all): the easiest first, in the
-    // order of their units.
+    // Reviewed levels (lib/levels.mjs); then Easy holds at least 8
+    // capitals (or all): the easiest first, in the order of their units.
+    const capitalLevels = overridesFor(spec.id, spec.capitalCategory.id);
+    for (const c of capitals) if (capitalLevels[c.id] !== undefined) c.level = capitalLevels[c.id];
     [...capitals.keys()].sort((a, b) => capitals[a].level - capitals[b].level || a - b)
         .slice(0, Math.min(8, capitals.length)).forEach((i) => { capitals[i].level = 0; });
     m.addCategory({ id: spec.capitalCategory.id, names: spec.capitalCategory.names, pictures: ['POL', 'OUT'], items: capitals });
@@ -207,7 +210,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         moved = Math.max(moved, Math.hypot(at[0] - where.p[0], at[1] - where.p[1]));
         picked.push({ id: `G${c.cityId}`, names: placeNames(c, undefined, where.code), kind: 'point', own: -1, anchor: at, weight: c.population });
     }
-    levelsByRank(picked, cutsFor(picked.length));
+    levelsByRank(picked, cutsFor(picked.length), overridesFor(spec.id, 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
     console.log(`${spec.id}: capitals and cities lie within ${moved.toFixed(1)} px of their true positions`);
     return m;

@@ -14,6 +14,10 @@ export const PORTUGAL = {
     // Major cities: the seats of districts and municipalities (GeoNames
     // lists the parishes of Lisbon and Porto as places of their own).
     local: () => 'pt', cityMin: 20000, cities: 25, cityCodes: /^PPL(C|A|A2)$/,
+    // Municipalities that GeoNames counts as one town (Felgueiras, Ponte de
+    // Lima, Esposende, Marinha Grande) and suburbs of Lisbon and Porto
+    // (Oeiras, Espinho).
+    notCities: [2739693, 2736041, 2739848, 2265464, 2739868, 2266703],
     cityGa: { Lisbon: 'Liosp\u00f3in' },
     insets: [
         { units: ['20'], fit: [[-31.3, 36.9], [-24.9, 39.8]], projection: () => d3.geoMercator(), box: () => [12, 12, 320, 160] },

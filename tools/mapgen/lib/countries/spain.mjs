@@ -13,6 +13,7 @@ export const SPAIN = {
     region: [-11, 6, 34, 45.5], gridStep: [2, 2],
     local: () => 'es',
     cityGa: { Madrid: 'Maidrid' },
+    notCities: [3116025], // Mostoles, a suburb of Madrid
     cityRenames: { 3110044: { en: 'San Sebasti\u00e1n', de: 'San Sebasti\u00e1n' } },
     insets: [{ units: ['CN'], fit: [[-18.2, 27.6], [-13.4, 29.45]], projection: () => d3.geoMercator(),
         box: (W, H) => [12, H - 132, 240, 120] }],
