@@ -304,7 +304,7 @@ for (const spec of MAPS) if (wanted(spec.id)) builds.push(buildContinent(spec));
 const pushBuild = (b) => { if (b) builds.push(b); };
 if (wanted('USA')) pushBuild(buildUsa({ WORK, names: MAP_NAMES.USA, cities, cityNames, physicalCategories }));
 if (wanted('Ireland')) pushBuild(buildIreland({ WORK, names: MAP_NAMES.Ireland, cities, cityNames, topo10, physicalCategories, phys }));
-for (const spec of COUNTRY_MAPS) if (wanted(spec.id)) pushBuild(buildCountry(spec, { WORK, cities, cityNames }));
+for (const spec of COUNTRY_MAPS) if (wanted(spec.id)) pushBuild(buildCountry(spec, { WORK, cities, cityNames, physicalCategories }));
 
 const allJobs = [];
 const debugJobs = [];

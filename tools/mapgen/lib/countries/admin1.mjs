@@ -16,6 +16,8 @@
 //   cityMin, cities, cityCodes: the population, number and GeoNames
 //   feature codes of the major cities,
 //   cityRenames: {GeoNames id: {lang: name}} where a catalogue is wrong,
+//   physical: {rivers, mountains, lakesTable, lakeShapes} (physical-countries.mjs),
+//   riverLevels: the GSHHG river levels drawn (1-3: the major rivers),
 //   notCities: GeoNames ids that are no city (agglomerations),
 //   overrides: reviewed levels of units, cityCountries: the ISO codes of
 //   the GeoNames places of the map (overseas parts have codes of their own).
@@ -52,7 +54,7 @@ function rewound(polys) {
     return polys.map((poly) => poly.map((r, i) => ((i === 0) === (d3.geoArea({ type: 'Polygon', coordinates: [r] }) > 2 * Math.PI) ? [...r].reverse() : r)));
 }
 
-export function buildCountry(spec, { WORK, cities, cityNames }) {
+export function buildCountry(spec, { WORK, cities, cityNames, physicalCategories }) {
     const src = JSON.parse(fs.readFileSync(path.join(WORK, 'admin1.geojson'), 'utf8'));
     const byName = new Map();
     for (const [code, u] of Object.entries(spec.units)) for (const n of u.src || [u.names[0]]) byName.set(n, code);
@@ -94,8 +96,11 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         return { projection: p, clip: box, filter: (a) => !a.inSet || inset.units.includes(a.code), extraBorders: [ctxBorders, ctxCoast] };
     });
     const parts = [{ projection: P, filter: (a) => !a.inSet || !insetOf.has(a.code), extraBorders: [ctxBorders, ctxCoast] }, ...insets];
-    const rivers = gshhg.rivers(spec.region, [1, 2], 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
+    const rivers = gshhg.rivers(spec.region, spec.riverLevels || [1, 2, 3], 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
     const lakes = gshhg.lakes(spec.region, spec.lakeMin || 200, 'i', path.join(WORK, 'gshhg'));
+    // Hand-drawn lakes that the shoreline data leave out (the lake inside the ring).
+    for (const ring of (spec.physical && spec.physical.lakeShapes) || [])
+        lakes.push(d3.geoArea({ type: 'Polygon', coordinates: [ring] }) > 2 * Math.PI ? [...ring].reverse() : ring);
     const m = new MapBuild({
         id: spec.id, file: spec.file, names: spec.names, W, H, projection: P, areas, borders, coast,
         neighbours: neighboursOf(units), rivers, lakes, areaCategory: spec.unitCategory.id,
@@ -212,6 +217,8 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
     }
     levelsByRank(picked, cutsFor(picked.length), overridesFor(spec.id, 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
+    // Rivers, mountains and lakes on the Physical picture.
+    if (spec.physical && physicalCategories) physicalCategories(m, spec.physical);
     console.log(`${spec.id}: capitals and cities lie within ${moved.toFixed(1)} px of their true positions`);
     return m;
 }

@@ -2,10 +2,12 @@
 // Portugal: the 18 districts of the mainland and the autonomous regions of
 // the Azores and Madeira (inset boxes).
 import * as d3 from 'd3-geo';
+import { PORTUGAL_PHYSICAL } from './physical-countries.mjs';
 
 const same = (name) => [name, name, name, name, name, name];
 
 export const PORTUGAL = {
+    physical: PORTUGAL_PHYSICAL, riverLevels: [1, 2, 3, 4],
     id: 'Portugal', file: '130_Portugal', iso: 'PT', W: 800,
     names: { en: 'Portugal', ga: 'An Phortaing\u00e9il', de: 'Portugal', fr: 'Portugal', es: 'Portugal', pt: 'Portugal' },
     projection: () => d3.geoTransverseMercator().rotate([8.1, -39.6]),

@@ -3,9 +3,11 @@
 // provinces) and the autonomous cities of Ceuta and Melilla; the Canary
 // Islands in an inset box.
 import * as d3 from 'd3-geo';
+import { SPAIN_PHYSICAL } from './physical-countries.mjs';
 import { LANGS, territoryName } from '../names.mjs';
 
 export const SPAIN = {
+    physical: SPAIN_PHYSICAL,
     id: 'Spain', file: '120_Spain', iso: 'ES', W: 1000,
     names: { en: 'Spain', ga: 'An Sp\u00e1inn', de: 'Spanien', fr: 'Espagne', es: 'Espa\u00f1a', pt: 'Espanha' },
     projection: () => d3.geoConicConformal().rotate([3.5, 0]).parallels([37, 42]),
