@@ -491,7 +491,9 @@ void TestMapGeoData::physicalFaultsAreFound()
     QString document;
     for (const QString &doc : maskedDocuments()) {
         const MapData data = loadMapData(doc);
-        if (data.pictures.contains("LAKES") && data.pictures.contains("RIVERS") && !data.areaIndex.isEmpty())
+        const Item *first = data.areaIndex.isEmpty() ? nullptr : data.find(data.areaIndex.firstKey().section('/', 0, 0),
+                                                                             data.areaIndex.firstKey().section('/', 1));
+        if (data.pictures.contains("LAKES") && data.pictures.contains("RIVERS") && first && !first->hasPtr)
             document = doc;
     }
     QVERIFY2(!document.isEmpty(), "no document with lakes, rivers and areas");
@@ -582,6 +584,22 @@ void TestMapGeoData::places_data()
         {"120_Spain", "CITIES", {"M\u00f3stoles"}, false},
         {"130_Portugal", "CITIES", {"Felgueiras", "Ponte de Lima", "Esposende"}, false},
         {"130_Portugal", "CITIES", {"Lisbon", "Porto", "Braga", "Coimbra", "Funchal", "Viseu"}, true},
+        {"100_Germany", "RIVERS", {"Rhine", "Elbe", "Danube", "Main", "Weser", "Oder"}, true},
+        {"100_Germany", "MOUNTAINS", {"Alps", "Zugspitze", "Black Forest", "Harz"}, true},
+        {"100_Germany", "LAKES", {"Lake Constance"}, true},
+        {"110_France", "RIVERS", {"Loire", "Seine", "Rh\u00f4ne", "Garonne"}, true},
+        {"110_France", "MOUNTAINS", {"Alps", "Pyrenees", "Massif Central", "Mont Blanc"}, true},
+        {"120_Spain", "RIVERS", {"Ebro", "Tagus", "Douro", "Guadalquivir", "Guadiana"}, true},
+        {"120_Spain", "MOUNTAINS", {"Pyrenees", "Sierra Nevada", "Teide"}, true},
+        {"130_Portugal", "RIVERS", {"Tagus", "Douro", "Guadiana", "Mondego", "Minho"}, true},
+        {"130_Portugal", "MOUNTAINS", {"Serra da Estrela", "Mount Pico"}, true},
+        {"140_Brazil", "RIVERS", {"Amazon", "S\u00e3o Francisco", "Paran\u00e1"}, true},
+        {"150_Canada", "RIVERS", {"St. Lawrence", "Mackenzie", "Yukon", "Fraser"}, true},
+        {"150_Canada", "LAKES", {"Lake Superior", "Great Bear Lake", "Great Slave Lake"}, true},
+        {"150_Canada", "MOUNTAINS", {"Rocky Mountains", "Mount Logan"}, true},
+        {"160_Australia", "RIVERS", {"Murray", "Darling"}, true},
+        {"160_Australia", "MOUNTAINS", {"Great Dividing Range", "Uluru", "Mount Kosciuszko"}, true},
+        {"160_Australia", "LAKES", {"Lake Eyre"}, true},
     };
     for (const auto &[document, category, names, present] : table)
         for (const QString &name : names)
