@@ -130,6 +130,11 @@ function box(lon0, lon1, lat0, lat1) {
     return { type: 'Feature', geometry: { type: 'MultiPoint', coordinates: ring } };
 }
 
+// A frame box with extra points that must be on the map too.
+function boxWith(b, points) {
+    return { type: 'Feature', geometry: { type: 'MultiPoint', coordinates: [...b.geometry.coordinates, ...points] } };
+}
+
 const inRegion = (...regions) => new Set(regions.flatMap((r) => [...regionMembers(r)]).filter((c) => SOVEREIGN.has(c)));
 const TRANSCONTINENTAL = ['TR', 'CY', 'GE', 'AM', 'AZ', 'RU'];
 
@@ -153,13 +158,14 @@ const MAPS = [
     },
     {
         id: 'Asia', file: '040_Asia', W: 1600, projection: () => d3.geoAzimuthalEqualArea().rotate([-88, -38]),
-        frame: box(26, 147, -11, 56), members: new Set([...inRegion('142'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
+        frame: boxWith(box(26, 147, -11, 56), [[69, 73.5], [80, 73.5], [104, 77.8], [113, 74], [127, 73.5], [140, 72.5]]), members: new Set([...inRegion('142'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
         riverLevels: [1], resolution: 'l', lakeMin: 500, region: [0, 180, -20, 85], gridStep: [10, 10], overrides: {},
     },
     {
         id: 'NorthAmerica', file: '050_NorthAmerica', W: 1300,
         projection: () => d3.geoAzimuthalEqualArea().rotate([95, -40]),
-        frame: box(-168, -52, 7, 72), members: inRegion('021', '013', '029'), cuts: [5, 10, 15, 20],
+        frame: boxWith(box(-168, -52, 7, 72), [[-75, 83.1], [-33, 83.6], [-20, 81.5], [-12, 81.5], [-18, 75], [-22, 70], [-90, 81], [-120, 77]]),
+        members: inRegion('021', '013', '029'), cuts: [5, 10, 15, 20],
         riverLevels: [1], resolution: 'l', lakeMin: 1000, region: [-180, -30, 0, 85], gridStep: [10, 10], overrides: {},
     },
     {
