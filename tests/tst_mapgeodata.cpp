@@ -314,6 +314,7 @@ QStringList faultsOf(const MapData &data, const QString &check)
 //             drawn lake, or on the sea within lagoonReach px of the coast
 //             (lagoons and lakes open to the sea, such as Maracaibo, that
 //             the shoreline data count as sea)
+//   seaplace  every sea's square lies on the sea (or the Caspian's lake)
 const int minEasy = 8;
 const int lagoonReach = 12;
 
@@ -377,6 +378,11 @@ QStringList contentFaultsOf(const MapData &data, const QString &check)
                 faults << QString("%1: (%2;%3) lies on no lake (mask index %4)").arg(it.where()).arg(at.x()).arg(at.y())
                               .arg(data.maskAt(at));
         }
+    } else if (check == "seaplace") {
+        for (const Item &it : data.items)
+            if (it.category == "SEAS" && data.maskAt(it.btn) != 0 && data.maskAt(it.btn) != 255)
+                faults << QString("%1: (%2;%3) lies on land, mask index %4").arg(it.where()).arg(it.btn.x())
+                              .arg(it.btn.y()).arg(data.maskAt(it.btn));
     }
     return faults;
 }
@@ -600,6 +606,8 @@ void TestMapGeoData::places_data()
         {"160_Australia", "RIVERS", {"Murray", "Darling"}, true},
         {"160_Australia", "MOUNTAINS", {"Great Dividing Range", "Uluru", "Mount Kosciuszko"}, true},
         {"160_Australia", "LAKES", {"Lake Eyre"}, true},
+        {"090_Ireland", "RIVERS", {"Shannon", "Liffey", "Bann", "Foyle"}, true},
+        {"090_Ireland", "MOUNTAINS", {"MacGillycuddy's Reeks", "Mourne Mountains", "Slieve Donard"}, true},
     };
     for (const auto &[document, category, names, present] : table)
         for (const QString &name : names)
@@ -678,7 +686,7 @@ void TestMapGeoData::content_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("check");
     for (const QString &doc : maskedDocuments())
-        for (const char *check : {"easy", "mountains", "lakeplace"})
+        for (const char *check : {"easy", "mountains", "lakeplace", "seaplace"})
             QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
 }
 
@@ -692,8 +700,8 @@ void TestMapGeoData::content()
     QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
 }
 
-// The content checks find a peak moved into the sea and a lake moved onto
-// dry land far from any coast.
+// The content checks find a peak moved into the sea, a lake moved onto dry
+// land far from any coast and an ocean moved onto a country.
 void TestMapGeoData::contentFaultsAreFound()
 {
     const MapData data = loadMapData("030_Africa");
@@ -724,6 +732,17 @@ void TestMapGeoData::contentFaultsAreFound()
             it.mkr = it.btn = inland;
     QCOMPARE(contentFaultsOf(wet, "mountains").size(), 1);
     QCOMPARE(contentFaultsOf(dry, "lakeplace").size(), 1);
+
+    const MapData world = loadMapData("010_World");
+    QVERIFY2(world.error.isEmpty(), qPrintable(world.error));
+    QVERIFY(contentFaultsOf(world, "seaplace").isEmpty());
+    MapData ashore = world;
+    const Item *country = world.find("COUNTRIES", "BR");
+    QVERIFY(country && !country->hasPtr);
+    for (Item &it : ashore.items)
+        if (it.category == "SEAS" && it.id == "atlantic")
+            it.btn = country->btn;
+    QCOMPARE(contentFaultsOf(ashore, "seaplace").size(), 1);
 }
 
 // What a beginner meets first is on each map's Easy level.
