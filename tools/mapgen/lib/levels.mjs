@@ -63,7 +63,7 @@ export const LEVEL_OVERRIDES = {
         // New York to Miami, the capital and the famous cities early.
         CITIES: { G5128581: 0, G5368361: 0, G4887398: 0, G4699066: 0, G5391959: 0, G4140963: 0, G4930956: 0,
             G4164138: 0, G5809844: 0, G5506956: 0, G4560349: 1, G5308655: 1, G4726206: 1, G5391811: 1, G4684888: 1,
-            G4180439: 1, G4335045: 1, G4990729: 1, G5419384: 1, G5856195: 1 },
+            G4180439: 1, G4335045: 1, G4990729: 1, G5419384: 1, G5856195: 1, G5392171: 1, G5037649: 2, G4644585: 2 },
     },
     Ireland: {
         // Cities by the name a pupil knows; the commuter towns of Belfast later.
