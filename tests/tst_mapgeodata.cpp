@@ -322,6 +322,88 @@ QStringList faultsOf(const MapData &data, const QString &check)
     return faults;
 }
 
+// Content checks of one document, as a teacher would make them:
+//   easy      every category's Easy level (0) holds at least minEasy items,
+//             or all of a smaller category
+//   mountains every mountain's place (its marker, else its square) lies on
+//             land: on no sea and no lake
+//   lakeplace every lake's place (its marker, else its square) lies on a
+//             drawn lake, or on the sea within lagoonReach px of the coast
+//             (lagoons and lakes open to the sea, such as Maracaibo, that
+//             the shoreline data count as sea)
+//   seaplace  every sea's square lies on the sea (or the Caspian's lake)
+const int minEasy = 8;
+const int lagoonReach = 12;
+
+// Category -> level id -> item texts, in document order.
+QMap<QString, QMap<QString, QStringList>> levelsOf(const QString &base)
+{
+    QMap<QString, QMap<QString, QStringList>> out;
+    QDomDocument doc;
+    if (!doc.setContent(readLatin1(mapsDir() + "/" + base + ".xml")))
+        return out;
+    const QDomNodeList features = doc.elementsByTagName("Feature");
+    for (int f = 0; f < features.size(); ++f) {
+        const QDomElement feature = features.at(f).toElement();
+        const QDomNodeList levels = feature.elementsByTagName("Level");
+        auto &category = out[feature.attribute("Id")];
+        for (int l = 0; l < levels.size(); ++l) {
+            const QDomElement level = levels.at(l).toElement();
+            QStringList &texts = category[level.attribute("Id")];
+            for (QDomElement e = level.firstChildElement("Item"); !e.isNull(); e = e.nextSiblingElement("Item"))
+                texts << e.attribute("Text");
+        }
+    }
+    return out;
+}
+
+QStringList contentFaultsOf(const MapData &data, const QString &check)
+{
+    QStringList faults;
+    if (check == "easy") {
+        const auto categories = levelsOf(data.base);
+        if (categories.isEmpty())
+            faults << "no categories";
+        for (auto it = categories.cbegin(); it != categories.cend(); ++it) {
+            int total = 0;
+            for (const QStringList &texts : it.value())
+                total += texts.size();
+            const int easy = it.value().value("0").size();
+            if (easy < qMin(minEasy, total))
+                faults << QString("%1: Easy holds %2 of %3 items").arg(it.key()).arg(easy).arg(total);
+        }
+    } else if (check == "mountains") {
+        for (const Item &it : data.items) {
+            const QPoint at = it.hasMkr ? it.mkr : it.btn;
+            const int index = data.maskAt(at);
+            if (it.category == "MOUNTAINS" && (index == 0 || index == 255 || index < 0))
+                faults << QString("%1: (%2;%3) lies on %4").arg(it.where()).arg(at.x()).arg(at.y())
+                              .arg(index == 255 ? "a lake" : "the sea");
+        }
+    } else if (check == "lakeplace") {
+        for (const Item &it : data.items) {
+            if (it.category != "LAKES")
+                continue;
+            const QPoint at = it.hasMkr ? it.mkr : it.btn;
+            bool ok = data.maskAt(at) == 255;
+            for (int dy = -lagoonReach; dy <= lagoonReach && !ok && data.maskAt(at) == 0; ++dy)
+                for (int dx = -lagoonReach; dx <= lagoonReach && !ok; ++dx) {
+                    const int index = data.maskAt(at + QPoint(dx, dy));
+                    ok = index > 0 && index != 255;
+                }
+            if (!ok)
+                faults << QString("%1: (%2;%3) lies on no lake (mask index %4)").arg(it.where()).arg(at.x()).arg(at.y())
+                              .arg(data.maskAt(at));
+        }
+    } else if (check == "seaplace") {
+        for (const Item &it : data.items)
+            if (it.category == "SEAS" && data.maskAt(it.btn) != 0 && data.maskAt(it.btn) != 255)
+                faults << QString("%1: (%2;%3) lies on land, mask index %4").arg(it.where()).arg(it.btn.x())
+                              .arg(it.btn.y()).arg(data.maskAt(it.btn));
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestMapGeoData : public QObject
@@ -337,6 +419,11 @@ private slots:
     void places();
     void unitsAndCapitals_data();
     void unitsAndCapitals();
+    void content_data();
+    void content();
+    void contentFaultsAreFound();
+    void easyPlaces_data();
+    void easyPlaces();
     void programReadsEveryName();
 };
 
@@ -469,7 +556,9 @@ void TestMapGeoData::physicalFaultsAreFound()
     QString document;
     for (const QString &doc : maskedDocuments()) {
         const MapData data = loadMapData(doc);
-        if (data.pictures.contains("LAKES") && data.pictures.contains("RIVERS") && !data.areaIndex.isEmpty())
+        const Item *first = data.areaIndex.isEmpty() ? nullptr : data.find(data.areaIndex.firstKey().section('/', 0, 0),
+                                                                             data.areaIndex.firstKey().section('/', 1));
+        if (data.pictures.contains("LAKES") && data.pictures.contains("RIVERS") && first && !first->hasPtr)
             document = doc;
     }
     QVERIFY2(!document.isEmpty(), "no document with lakes, rivers and areas");
@@ -548,6 +637,36 @@ void TestMapGeoData::places_data()
         {"150_Canada", "CITIES", {"North York", "Scarborough", "Okanagan"}, false},
         {"160_Australia", "STATES", {"Australian Capital Territory", "Tasmania"}, true},
         {"160_Australia", "STATECAPITALS", {"Canberra", "Hobart", "Darwin"}, true},
+        {"020_Europe", "CITIES", {"Marseille", "Frankfurt am Main", "Krakow", "Seville"}, true},
+        {"020_Europe", "LAKES", {"Lake Ladoga", "Lake Geneva", "Lake Constance", "Lake Balaton", "V\u00e4nern"}, true},
+        {"040_Asia", "RIVERS", {"Ob", "Yenisei", "Lena", "Euphrates", "Tigris", "Indus", "Yellow River"}, true},
+        {"040_Asia", "LAKES", {"Caspian Sea", "Dead Sea"}, true},
+        {"050_NorthAmerica", "RIVERS", {"Missouri", "Yukon", "Colorado", "Rio Grande"}, true},
+        {"070_Oceania", "RIVERS", {"Murray", "Darling"}, true},
+        {"070_Oceania", "LAKES", {"Lake Eyre", "Lake Taupo"}, true},
+        {"080_USA", "CITIES", {"San Francisco", "Seattle", "Miami", "Washington, D.C.", "Boston"}, true},
+        {"080_USA", "MOUNTAINS", {"Denali", "Mount Whitney"}, true},
+        {"120_Spain", "CITIES", {"M\u00f3stoles"}, false},
+        {"130_Portugal", "CITIES", {"Felgueiras", "Ponte de Lima", "Esposende"}, false},
+        {"130_Portugal", "CITIES", {"Lisbon", "Porto", "Braga", "Coimbra", "Funchal", "Viseu"}, true},
+        {"100_Germany", "RIVERS", {"Rhine", "Elbe", "Danube", "Main", "Weser", "Oder"}, true},
+        {"100_Germany", "MOUNTAINS", {"Alps", "Zugspitze", "Black Forest", "Harz"}, true},
+        {"100_Germany", "LAKES", {"Lake Constance"}, true},
+        {"110_France", "RIVERS", {"Loire", "Seine", "Rh\u00f4ne", "Garonne"}, true},
+        {"110_France", "MOUNTAINS", {"Alps", "Pyrenees", "Massif Central", "Mont Blanc"}, true},
+        {"120_Spain", "RIVERS", {"Ebro", "Tagus", "Douro", "Guadalquivir", "Guadiana"}, true},
+        {"120_Spain", "MOUNTAINS", {"Pyrenees", "Sierra Nevada", "Teide"}, true},
+        {"130_Portugal", "RIVERS", {"Tagus", "Douro", "Guadiana", "Mondego", "Minho"}, true},
+        {"130_Portugal", "MOUNTAINS", {"Serra da Estrela", "Mount Pico"}, true},
+        {"140_Brazil", "RIVERS", {"Amazon", "S\u00e3o Francisco", "Paran\u00e1"}, true},
+        {"150_Canada", "RIVERS", {"St. Lawrence", "Mackenzie", "Yukon", "Fraser"}, true},
+        {"150_Canada", "LAKES", {"Lake Superior", "Great Bear Lake", "Great Slave Lake"}, true},
+        {"150_Canada", "MOUNTAINS", {"Rocky Mountains", "Mount Logan"}, true},
+        {"160_Australia", "RIVERS", {"Murray", "Darling"}, true},
+        {"160_Australia", "MOUNTAINS", {"Great Dividing Range", "Uluru", "Mount Kosciuszko"}, true},
+        {"160_Australia", "LAKES", {"Lake Eyre"}, true},
+        {"090_Ireland", "RIVERS", {"Shannon", "Liffey", "Bann", "Foyle"}, true},
+        {"090_Ireland", "MOUNTAINS", {"MacGillycuddy's Reeks", "Mourne Mountains", "Slieve Donard"}, true},
     };
     for (const auto &[document, category, names, present] : table)
         for (const QString &name : names)
@@ -619,6 +738,119 @@ void TestMapGeoData::unitsAndCapitals()
     for (const QStringList &rule : data.insideRules)
         inside += rule[0] == capitals && rule[2] == units && rule[1] == rule[3];
     QCOMPARE(inside, count);
+}
+
+void TestMapGeoData::content_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("check");
+    for (const QString &doc : maskedDocuments())
+        for (const char *check : {"easy", "mountains", "lakeplace", "seaplace"})
+            QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
+}
+
+void TestMapGeoData::content()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, check);
+    const MapData data = loadMapData(document);
+    QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
+    const QStringList faults = contentFaultsOf(data, check);
+    QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+}
+
+// The content checks find a peak moved into the sea, a lake moved onto dry
+// land far from any coast and an ocean moved onto a country.
+void TestMapGeoData::contentFaultsAreFound()
+{
+    const MapData data = loadMapData("030_Africa");
+    QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
+    QVERIFY(contentFaultsOf(data, "mountains").isEmpty() && contentFaultsOf(data, "lakeplace").isEmpty());
+    QPoint sea(-1, -1), inland(-1, -1);
+    for (int y = 0; y < data.mask.height() && (sea.x() < 0 || inland.x() < 0); y += 4)
+        for (int x = 0; x < data.mask.width(); x += 4) {
+            const QPoint p(x, y);
+            if (sea.x() < 0 && data.maskAt(p) == 0)
+                sea = p;
+            bool dry = inland.x() < 0;
+            for (int dy = -lagoonReach; dy <= lagoonReach && dry; ++dy)
+                for (int dx = -lagoonReach; dx <= lagoonReach && dry; ++dx) {
+                    const int index = data.maskAt(p + QPoint(dx, dy));
+                    dry = index > 1 && index != 255;
+                }
+            if (dry)
+                inland = p;
+        }
+    QVERIFY(sea.x() >= 0 && inland.x() >= 0);
+    MapData wet = data, dry = data;
+    for (Item &it : wet.items)
+        if (it.category == "MOUNTAINS" && it.id == "kilimanjaro")
+            it.mkr = it.btn = sea;
+    for (Item &it : dry.items)
+        if (it.category == "LAKES" && it.id == "victoria")
+            it.mkr = it.btn = inland;
+    QCOMPARE(contentFaultsOf(wet, "mountains").size(), 1);
+    QCOMPARE(contentFaultsOf(dry, "lakeplace").size(), 1);
+
+    const MapData world = loadMapData("010_World");
+    QVERIFY2(world.error.isEmpty(), qPrintable(world.error));
+    QVERIFY(contentFaultsOf(world, "seaplace").isEmpty());
+    MapData ashore = world;
+    const Item *country = world.find("COUNTRIES", "BR");
+    QVERIFY(country && !country->hasPtr);
+    for (Item &it : ashore.items)
+        if (it.category == "SEAS" && it.id == "atlantic")
+            it.btn = country->btn;
+    QCOMPARE(contentFaultsOf(ashore, "seaplace").size(), 1);
+}
+
+// What a beginner meets first is on each map's Easy level.
+void TestMapGeoData::easyPlaces_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("name");
+    const QList<std::tuple<const char *, const char *, QStringList>> table{
+        {"010_World", "COUNTRIES", {"United States", "Canada", "Brazil", "Russia", "China", "India", "Australia",
+                                    "United Kingdom", "France", "Germany", "Egypt", "South Africa"}},
+        {"020_Europe", "CITIES", {"London", "Paris", "Berlin", "Madrid", "Rome", "Athens", "Lisbon", "Amsterdam"}},
+        {"030_Africa", "RIVERS", {"Nile", "Congo", "Niger", "Zambezi"}},
+        {"040_Asia", "MOUNTAINS", {"Himalayas", "Mount Everest"}},
+        {"050_NorthAmerica", "COUNTRIES", {"Canada", "United States", "Mexico", "Cuba"}},
+        {"060_SouthAmerica", "RIVERS", {"Amazon", "Paran\u00e1", "Orinoco"}},
+        {"070_Oceania", "LAKES", {"Lake Eyre", "Lake Taupo"}},
+        {"080_USA", "STATES", {"California", "Texas", "Florida", "New York", "Alaska", "Hawaii"}},
+        {"080_USA", "CITIES", {"New York", "Los Angeles", "Chicago", "San Francisco", "Washington, D.C."}},
+        {"080_USA", "MOUNTAINS", {"Rocky Mountains", "Denali"}},
+        {"090_Ireland", "CITIES", {"Dublin", "Cork", "Belfast", "Galway", "Limerick"}},
+        {"100_Germany", "STATES", {"Bavaria", "Berlin", "Hamburg", "North Rhine-Westphalia"}},
+        {"100_Germany", "STATECAPITALS", {"Berlin", "Munich", "Hamburg"}},
+        {"110_France", "REGIONS", {"\u00cele-de-France", "Brittany", "Normandy", "Corsica"}},
+        {"120_Spain", "COMMUNITIES", {"Andalusia", "Catalonia", "Community of Madrid", "Canary Islands",
+                                      "Balearic Islands", "Basque Country"}},
+        {"130_Portugal", "DISTRICTS", {"Lisbon", "Porto", "Madeira", "Azores", "Faro"}},
+        {"140_Brazil", "STATECAPITALS", {"Bras\u00edlia", "S\u00e3o Paulo", "Rio de Janeiro"}},
+        {"150_Canada", "PROVINCECAPITALS", {"Toronto", "Quebec City", "Victoria", "Halifax"}},
+        {"160_Australia", "STATECAPITALS", {"Sydney", "Melbourne", "Canberra", "Perth"}},
+    };
+    for (const auto &[document, category, names] : table)
+        for (const QString &name : names)
+            QTest::addRow("%s %s %s", document, category, qPrintable(name)) << QString(document) << QString(category) << name;
+}
+
+void TestMapGeoData::easyPlaces()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, category);
+    QFETCH(QString, name);
+    const auto levels = levelsOf(document).value(category);
+    QVERIFY2(!levels.isEmpty(), qPrintable(document + " has no category " + category));
+    QString level;
+    for (auto it = levels.cbegin(); it != levels.cend(); ++it)
+        if (it.value().contains(name))
+            level = it.key();
+    QVERIFY2(level == "0", qPrintable(QString("%1/%2: %3 is %4").arg(document, category, name,
+                                                                   level.isEmpty() ? "missing" : "on level " + level)));
 }
 
 // Every document of the built data database through the program's reader:

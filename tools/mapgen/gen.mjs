@@ -99,10 +99,11 @@ const countriesList = require('countries-list').countries;
 const norm = (s) => (s || '').normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[^a-z]/g, '');
 
 // Capitals that the sources give ambiguously: the capital that the
-// constitution or law names; Palestine's seat of government.
+// constitution or law names; Palestine's seat of government; Eswatini's,
+// whose constitution names none, its seat of government.
 const CAPITAL_OVERRIDES = { BO: 'Sucre', PS: 'Ramallah', EH: 'Laayoune', LK: 'Sri Jayewardenepura Kotte', NL: 'Amsterdam',
     CI: 'Yamoussoukro', ZA: 'Pretoria', MY: 'Kuala Lumpur', BN: 'Bandar Seri Begawan', IL: 'Jerusalem', XK: 'Pristina',
-    PW: 'Ngerulmud', NR: 'Yaren', KI: 'Tarawa', TV: 'Funafuti', FM: 'Palikir', MH: 'Majuro', GL: 'Nuuk' };
+    PW: 'Ngerulmud', NR: 'Yaren', KI: 'Tarawa', TV: 'Funafuti', FM: 'Palikir', MH: 'Majuro', GL: 'Nuuk', SZ: 'Mbabane' };
 
 function capitalOf(code) {
     const want = norm(CAPITAL_OVERRIDES[code] || (countriesList[code] && countriesList[code].capital));
@@ -129,6 +130,11 @@ function box(lon0, lon1, lat0, lat1) {
     return { type: 'Feature', geometry: { type: 'MultiPoint', coordinates: ring } };
 }
 
+// A frame box with extra points that must be on the map too.
+function boxWith(b, points) {
+    return { type: 'Feature', geometry: { type: 'MultiPoint', coordinates: [...b.geometry.coordinates, ...points] } };
+}
+
 const inRegion = (...regions) => new Set(regions.flatMap((r) => [...regionMembers(r)]).filter((c) => SOVEREIGN.has(c)));
 const TRANSCONTINENTAL = ['TR', 'CY', 'GE', 'AM', 'AZ', 'RU'];
 
@@ -141,8 +147,8 @@ const MAPS = [
     {
         id: 'Europe', file: '020_Europe', W: 1400, projection: () => d3.geoConicConformal().rotate([-15, 0]).parallels([35, 65]),
         frame: box(-24, 50, 34, 71), members: new Set([...inRegion('150'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
-        riverLevels: [1, 2], resolution: 'l', lakeMin: 300, region: [-35, 75, 25, 82], cities: 60,
-        rivers: phys.EUROPE_RIVERS, mountains: phys.EUROPE_MOUNTAINS, overrides: { IE: 0, PT: 0, GR: 0 }, cityRegion: inEurope,
+        riverLevels: [1, 2], resolution: 'l', lakeMin: 300, region: [-35, 75, 25, 82], cities: 75,
+        rivers: phys.EUROPE_RIVERS, mountains: phys.EUROPE_MOUNTAINS, lakesTable: phys.EUROPE_LAKES, overrides: { IE: 0, PT: 0, GR: 0 }, cityRegion: inEurope,
         gridStep: [10, 10],
     },
     {
@@ -152,13 +158,14 @@ const MAPS = [
     },
     {
         id: 'Asia', file: '040_Asia', W: 1600, projection: () => d3.geoAzimuthalEqualArea().rotate([-88, -38]),
-        frame: box(26, 147, -11, 56), members: new Set([...inRegion('142'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
-        riverLevels: [1], resolution: 'l', lakeMin: 1000, region: [0, 180, -20, 85], gridStep: [10, 10], overrides: {},
+        frame: boxWith(box(26, 147, -11, 56), [[69, 73.5], [80, 73.5], [104, 77.8], [113, 74], [127, 73.5], [140, 72.5]]), members: new Set([...inRegion('142'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
+        riverLevels: [1], resolution: 'l', lakeMin: 500, region: [0, 180, -20, 85], gridStep: [10, 10], overrides: {},
     },
     {
         id: 'NorthAmerica', file: '050_NorthAmerica', W: 1300,
         projection: () => d3.geoAzimuthalEqualArea().rotate([95, -40]),
-        frame: box(-168, -52, 7, 72), members: inRegion('021', '013', '029'), cuts: [5, 10, 15, 20],
+        frame: boxWith(box(-168, -52, 7, 72), [[-75, 83.1], [-33, 83.6], [-20, 81.5], [-12, 81.5], [-18, 75], [-22, 70], [-90, 81], [-120, 77]]),
+        members: inRegion('021', '013', '029'), cuts: [5, 10, 15, 20],
         riverLevels: [1], resolution: 'l', lakeMin: 1000, region: [-180, -30, 0, 85], gridStep: [10, 10], overrides: {},
     },
     {
@@ -169,14 +176,14 @@ const MAPS = [
     {
         id: 'Oceania', file: '070_Oceania', W: 1600, projection: () => d3.geoAzimuthalEqualArea().rotate([-160, 18]),
         frame: box(112, 200, -48, 10), members: inRegion('009'), cuts: [2, 4, 7, 10], riverLevels: [1],
-        resolution: 'l', lakeMin: 1000, region: [100, 180, -55, 20], region2: [-180, -150, -55, 20], gridStep: [10, 10],
+        resolution: 'l', lakeMin: 500, region: [100, 180, -55, 20], region2: [-180, -150, -55, 20], gridStep: [10, 10],
         overrides: {},
     },
 ];
 
 function fallbackAware(table) {
-    const [id, lon, lat, rank, en, ga, de, fr, es, pt, peak] = table;
-    return { id, lon, lat, rank, names: fromTable({ en, ga: ga ?? undefined, de, fr, es, pt }), peak: !!peak };
+    const [id, lon, lat, rank, en, ga, de, fr, es, pt, peak, area] = table;
+    return { id, lon, lat, rank, names: fromTable({ en, ga: ga ?? undefined, de, fr, es, pt }), peak: !!peak, area };
 }
 
 function buildContinent(spec) {
@@ -191,6 +198,9 @@ function buildContinent(spec) {
     const rivers = regions.flatMap((r) => gshhg.rivers(r, (PHYSICAL_TABLES[spec.id] || {}).riverLevels || spec.riverLevels, spec.resolution, path.join(WORK, 'gshhg'))
         .map((coords) => ({ level: 1, coords })));
     const lakes = regions.flatMap((r) => gshhg.lakes(r, spec.lakeMin, spec.resolution, path.join(WORK, 'gshhg')));
+    // Hand-drawn lakes, wound as d3 wants them (the lake inside the ring).
+    for (const ring of (PHYSICAL_TABLES[spec.id] || {}).lakeShapes || [])
+        lakes.push(d3.geoArea({ type: 'Polygon', coordinates: [ring] }) > 2 * Math.PI ? [...ring].reverse() : ring);
     const m = new MapBuild({
         id: spec.id, file: spec.file, names: MAP_NAMES[spec.id], W: spec.W, H, projection: P, areas,
         borders: worldBorders, coast: worldCoast, neighbours: worldNeighbours, rivers, lakes,
@@ -265,7 +275,8 @@ function physicalCategories(m, spec) {
         const items = [];
         for (const row of table) {
             const f = fallbackAware(row);
-            let p = m.px(f.lon, f.lat);
+            // A feature in an inset box names the area whose box it is in.
+            let p = m.px(f.lon, f.lat, f.area && { code: f.area, inSet: true });
             if (!p) { console.warn(`${f.id} is outside ${m.id}`); continue; }
             if (opts.river) {
                 const q = m.snapToRiver(p);
@@ -299,7 +310,7 @@ for (const spec of MAPS) if (wanted(spec.id)) builds.push(buildContinent(spec));
 const pushBuild = (b) => { if (b) builds.push(b); };
 if (wanted('USA')) pushBuild(buildUsa({ WORK, names: MAP_NAMES.USA, cities, cityNames, physicalCategories }));
 if (wanted('Ireland')) pushBuild(buildIreland({ WORK, names: MAP_NAMES.Ireland, cities, cityNames, topo10, physicalCategories, phys }));
-for (const spec of COUNTRY_MAPS) if (wanted(spec.id)) pushBuild(buildCountry(spec, { WORK, cities, cityNames }));
+for (const spec of COUNTRY_MAPS) if (wanted(spec.id)) pushBuild(buildCountry(spec, { WORK, cities, cityNames, physicalCategories }));
 
 const allJobs = [];
 const debugJobs = [];

@@ -9,6 +9,7 @@ import path from 'node:path';
 import * as d3 from 'd3-geo';
 import { LANGS, subdivisionName } from './names.mjs';
 import { MapBuild, fitProjection, levelsByRank } from './build.mjs';
+import { overridesFor } from './levels.mjs';
 import * as gshhg from './gshhg.mjs';
 import { refineCoast } from './ireland-coast.mjs';
 
@@ -204,7 +205,7 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
         for (const l of ['de', 'fr', 'es', 'pt']) n[l] = n[l] || n.en;
         picked.push({ id: `G${c.cityId}`, names: n, kind: 'point', own: -1, anchor: at, weight: c.population });
     }
-    levelsByRank(picked, [6, 12, 18, 24]);
+    levelsByRank(picked, [6, 12, 18, 24], overridesFor('Ireland', 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
     physicalCategories(m, { rivers: phys.IRELAND_RIVERS, mountains: phys.IRELAND_MOUNTAINS, lakesTable: phys.IRELAND_LAKES });
     return m;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rivers, lakes and mountains of the continent maps and of the USA, in the
-// form of lib/physical.mjs: [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
+// form of lib/physical.mjs: [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?, area?]
 // (null: the label shows the English name; lib/review.mjs records where that
 // is the name the language uses, anything else is listed as a fallback). Irish: the exonym where Irish has one, otherwise the local
 // spelling for rivers, peaks and ranges known by a bare proper name (rivers
@@ -65,8 +65,11 @@ export const ASIA_RIVERS = [
     ['amur', 135.07, 48.48, 2, 'Amur', 'Amur', 'Amur', 'Amour', 'Amur', 'Amur'],
     ['irrawaddy', 96.05, 21.97, 2, 'Irrawaddy', 'Irrawaddy', 'Irrawaddy', 'Irrawaddy', 'Irawadi', 'Irrawaddy'],
     ['amudarya', 63.57, 39.08, 3, 'Amu Darya', 'Amu Darya', 'Amudarja', 'Amou-Daria', 'Amu Daria', 'Amu D\u00e1ria'],
+    ['lena', 124.6, 58.6, 2, 'Lena', 'Lena', 'Lena', 'L\u00e9na', 'Lena', 'Lena'],
+    ['irtysh', 73.4, 54.95, 3, 'Irtysh', 'Irtysh', 'Irtysch', 'Irtych', 'Irtish', 'Irtixe'],
+    ['salween', 97.7, 17.5, 4, 'Salween', 'Salween', 'Saluen', 'Salouen', 'Salween', 'Salu\u00e9m'],
     ['syrdarya', 65.5, 44.85, 3, 'Syr Darya', 'Syr Darya', 'Syrdarja', 'Syr-Daria', 'Sir Daria', 'Sir D\u00e1ria'],
-    ['yenisei', 92.9, 56.0, 3, 'Yenisei', 'Yenisei', 'Jenissei', 'I\u00e9nisse\u00ef', 'Yenis\u00e9i', 'Ien\u00edssei'],
+    ['yenisei', 92.9, 56.0, 2, 'Yenisei', 'Yenisei', 'Jenissei', 'I\u00e9nisse\u00ef', 'Yenis\u00e9i', 'Ien\u00edssei'],
 ];
 
 export const ASIA_LAKES = [
@@ -78,6 +81,7 @@ export const ASIA_LAKES = [
     ['qinghai', 100.2, 36.9, 1, 'Qinghai Lake', 'Loch Qinghai', 'Qinghai-See', 'Lac Qinghai', 'Lago Qinghai', 'Lago Qinghai'],
     ['tonlesap', 104.0, 12.9, 1, 'Tonl\u00e9 Sap', 'Loch Tonl\u00e9 Sap', 'Tonle Sap', 'Tonl\u00e9 Sap', 'Tonl\u00e9 Sap', 'Tonl\u00e9 Sap'],
     ['van', 42.9, 38.6, 1, 'Lake Van', 'Loch Van', 'Vansee', 'Lac de Van', 'Lago de Van', 'Lago de Van'],
+    ['deadsea', 35.5, 31.5, 2, 'Dead Sea', 'An Mhuir Mharbh', 'Totes Meer', 'Mer Morte', 'Mar Muerto', 'Mar Morto'],
     ['urmia', 45.4, 37.7, 4, 'Lake Urmia', 'Loch Urmia', 'Urmiasee', "Lac d'Ourmia", 'Lago Urmia', 'Lago \u00darmia'],
 ];
 
@@ -94,6 +98,8 @@ export const ASIA_MOUNTAINS = [
     ['zagros', 50.5, 31.5, 2, 'Zagros Mountains', 'Sl\u00e9ibhte Zagros', 'Zagros', 'Zagros', 'Montes Zagros', 'Montes Zagros'],
     ['ararat', 44.298, 39.702, 3, 'Mount Ararat', 'Sliabh Ararat', 'Ararat', 'Mont Ararat', 'Monte Ararat', 'Monte Ararate', true],
     ['westernghats', 75.0, 13.5, 3, 'Western Ghats', null, 'Westghats', 'Ghats occidentaux', 'Ghats Occidentales', 'Gates Ocidentais'],
+    ['urals', 59.3, 55.5, 2, 'Ural Mountains', 'Sl\u00e9ibhte \u00daral', 'Ural', 'Oural', 'Montes Urales', 'Montes Urais'],
+    ['caucasus', 44.0, 42.6, 3, 'Caucasus', 'An Chugais', 'Kaukasus', 'Caucase', 'C\u00e1ucaso', 'C\u00e1ucaso'],
     ['elburz', 51.5, 36.3, 4, 'Alborz', 'Sl\u00e9ibhte Alborz', 'Elburs', 'Elbourz', 'Elburz', 'Elburz'],
 ];
 
@@ -107,6 +113,8 @@ export const NORTHAMERICA_RIVERS = [
     ['riogrande', -99.51, 27.5, 1, 'Rio Grande', 'Rio Grande', 'Rio Grande', 'Rio Grande', 'R\u00edo Bravo', 'Rio Grande'],
     ['columbia', -121.18, 45.6, 1, 'Columbia', 'Columbia', 'Columbia', 'Columbia', 'Columbia', 'Columbia'],
     ['ohio', -84.51, 39.1, 2, 'Ohio', 'Ohio', 'Ohio', 'Ohio', 'Ohio', 'Ohio'],
+    ['nelson', -97.0, 55.6, 3, 'Nelson', 'Nelson', 'Nelson', 'Nelson', 'Nelson', 'Nelson'],
+    ['arkansas', -97.33, 37.69, 3, 'Arkansas', 'Arkansas', 'Arkansas River', 'Arkansas', 'Arkansas', 'Arkansas'],
     ['fraser', -121.44, 49.38, 3, 'Fraser', 'Fraser', 'Fraser', 'Fraser', 'Fraser', 'Fraser'],
 ];
 
@@ -139,6 +147,8 @@ export const NORTHAMERICA_MOUNTAINS = [
     ['logan', -140.405, 60.567, 1, 'Mount Logan', 'Sliabh Logan', 'Mount Logan', 'Mont Logan', 'Monte Logan', 'Monte Logan', true],
     ['orizaba', -97.27, 19.03, 1, 'Pico de Orizaba', 'Pico de Orizaba', 'Pico de Orizaba', 'Pic d\'Orizaba', 'Pico de Orizaba', 'Pico de Orizaba', true],
     ['popocatepetl', -98.62, 19.02, 1, 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', 'Popocat\u00e9petl', true],
+    ['sierranevada', -119.2, 37.6, 2, 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Serra Nevada'],
+    ['alaskarange', -149.0, 63.2, 3, 'Alaska Range', 'Sliabhraon Alasca', 'Alaska Range', "Cha\u00eene d'Alaska", 'Cordillera de Alaska', 'Cordilheira do Alasca'],
     ['coastmountains', -126.0, 52.5, 3, 'Coast Mountains', 'Sl\u00e9ibhte an Ch\u00f3sta', 'Coast Mountains', 'Cha\u00eene C\u00f4ti\u00e8re', 'Monta\u00f1as Costeras', 'Cordilheira Costeira'],
 ];
 
@@ -160,6 +170,9 @@ export const SOUTHAMERICA_LAKES = [
     ['maracaibo', -71.6, 9.8, 1, 'Lake Maracaibo', 'Loch Maracaibo', 'Maracaibo-See', 'Lac Maracaibo', 'Lago de Maracaibo', 'Lago de Maracaibo'],
     ['patos', -51.2, -31.0, 1, 'Lagoa dos Patos', 'Lagoa dos Patos', 'Lagoa dos Patos', 'Lagoa dos Patos', 'Laguna de los Patos', 'Lagoa dos Patos'],
     ['generalcarrera', -72.5, -46.5, 1, 'General Carrera Lake', 'Loch General Carrera', 'Lago General Carrera', 'Lac General Carrera', 'Lago General Carrera', 'Lago General Carrera'],
+    ['mirim', -53.2, -32.8, 2, 'Lagoa Mirim', 'Lagoa Mirim', 'Lagoa Mirim', 'Lagoa Mirim', 'Laguna Mer\u00edn', 'Lagoa Mirim'],
+    ['llanquihue', -72.8, -41.15, 3, 'Lake Llanquihue', 'Loch Llanquihue', 'Llanquihue-See', 'Lac Llanquihue', 'Lago Llanquihue', 'Lago Llanquihue'],
+    ['nahuelhuapi', -71.5, -41.0, 4, 'Nahuel Huapi Lake', 'Loch Nahuel Huapi', 'Nahuel-Huapi-See', 'Lac Nahuel Huapi', 'Lago Nahuel Huapi', 'Lago Nahuel Huapi'],
     ['argentino', -72.9, -50.3, 1, 'Lake Argentino', 'Loch Argentino', 'Lago Argentino', 'Lac Argentino', 'Lago Argentino', 'Lago Argentino'],
 ];
 
@@ -204,6 +217,8 @@ export const USA_MOUNTAINS = [
     ['sthelens', -122.18, 46.191, 1, 'Mount St. Helens', 'Sliabh St. Helens', 'Mount St. Helens', 'Mont Saint Helens', 'Monte Santa Helena', 'Monte Santa Helena', true],
     ['pikes', -105.044, 38.84, 1, 'Pikes Peak', null, 'Pikes Peak', 'Pikes Peak', 'Pico Pikes', 'Pico Pikes', true],
     ['ozarks', -92.5, 36.0, 2, 'Ozarks', 'Sl\u00e9ibhte Ozark', 'Ozark-Plateau', 'Monts Ozark', 'Montes Ozark', 'Montes Ozark'],
+    ['denali', -151.007, 63.069, 1, 'Denali', 'Denali', 'Denali', 'Denali', 'Denali', 'Denali', true, 'AK'],
+    ['maunakea', -155.468, 19.821, 2, 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', true, 'HI'],
     ['washington', -71.303, 44.27, 3, 'Mount Washington', 'Sliabh Washington', 'Mount Washington', 'Mont Washington', 'Monte Washington', 'Monte Washington', true],
 ];
 
@@ -212,6 +227,31 @@ export const OCEANIA_RIVERS = [
     ['darling', 143.38, -31.56, 1, 'Darling', 'Darling', 'Darling', 'Darling', 'Darling', 'Darling'],
     ['fly', 141.3, -6.1, 1, 'Fly', 'Fly', 'Fly', 'Fly', 'Fly', 'Fly'],
     ['sepik', 142.5, -4.0, 1, 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik', 'Sepik'],
+    ['murrumbidgee', 146.0, -34.55, 2, 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee'],
+    ['waikato', 175.2, -37.75, 2, 'Waikato', 'Waikato', 'Waikato', 'Waikato', 'Waikato', 'Waikato'],
+];
+
+// Salt lakes that the shoreline data leave out, drawn as lakes (rough
+// outlines, a few kilometres off at the scale of the Oceania map).
+export const OCEANIA_LAKE_SHAPES = [
+    // Lake Eyre North and South
+    [[136.85, -28.35], [137.05, -28.15], [137.35, -28.05], [137.6, -28.2], [137.75, -28.45], [137.7, -28.8],
+        [137.55, -29.05], [137.3, -29.1], [137.05, -28.95], [136.9, -28.7], [136.85, -28.35]],
+    [[137.1, -29.25], [137.35, -29.2], [137.5, -29.35], [137.4, -29.55], [137.15, -29.55], [137.05, -29.4], [137.1, -29.25]],
+    // Lake Torrens
+    [[137.85, -30.35], [138.05, -30.45], [138.15, -31.0], [138.15, -31.6], [138.0, -31.85], [137.85, -31.6], [137.8, -31.0],
+        [137.85, -30.35]],
+    // Lake Gairdner
+    [[135.75, -31.05], [136.05, -31.2], [136.15, -31.6], [136.0, -32.1], [135.75, -32.2], [135.6, -31.8], [135.6, -31.3],
+        [135.75, -31.05]],
+];
+
+export const OCEANIA_LAKES = [
+    ['eyre', 137.3, -28.4, 1, 'Lake Eyre', 'Loch Eyre', 'Eyresee', 'Lac Eyre', 'Lago Eyre', 'Lago Eyre'],
+    ['taupo', 175.9, -38.8, 1, 'Lake Taupo', 'Loch Taupo', 'Lake Taupo', 'Lac Taupo', 'Lago Taupo', 'Lago Taupo'],
+    ['torrens', 137.9, -31.0, 1, 'Lake Torrens', 'Loch Torrens', 'Lake Torrens', 'Lac Torrens', 'Lago Torrens', 'Lago Torrens'],
+    ['gairdner', 135.9, -31.6, 2, 'Lake Gairdner', 'Loch Gairdner', 'Lake Gairdner', 'Lac Gairdner', 'Lago Gairdner', 'Lago Gairdner'],
+    ['argyle', 128.75, -16.3, 3, 'Lake Argyle', 'Loch Argyle', 'Lake Argyle', 'Lac Argyle', 'Lago Argyle', 'Lago Argyle'],
 ];
 
 export const OCEANIA_MOUNTAINS = [
@@ -232,6 +272,7 @@ export const PHYSICAL_TABLES = {
     Asia: { riverLevels: [0, 1, 2], rivers: ASIA_RIVERS, mountains: ASIA_MOUNTAINS, lakesTable: ASIA_LAKES },
     NorthAmerica: { riverLevels: [0, 1, 2], rivers: NORTHAMERICA_RIVERS, mountains: NORTHAMERICA_MOUNTAINS, lakesTable: NORTHAMERICA_LAKES },
     SouthAmerica: { riverLevels: [0, 1, 2], rivers: SOUTHAMERICA_RIVERS, mountains: SOUTHAMERICA_MOUNTAINS, lakesTable: SOUTHAMERICA_LAKES },
-    Oceania: { riverLevels: [0, 1, 2], rivers: OCEANIA_RIVERS, mountains: OCEANIA_MOUNTAINS },
+    Oceania: { riverLevels: [0, 1, 2], rivers: OCEANIA_RIVERS, mountains: OCEANIA_MOUNTAINS, lakesTable: OCEANIA_LAKES,
+        lakeShapes: OCEANIA_LAKE_SHAPES },
     USA: { rivers: USA_RIVERS, mountains: USA_MOUNTAINS, lakesTable: USA_LAKES },
 };

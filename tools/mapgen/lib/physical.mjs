@@ -3,14 +3,15 @@
 // no reviewed name is known yet: the label falls back to English), the
 // position (longitude, latitude) and a rank (1 = best known). Rivers are
 // snapped to the nearest drawn river line; peaks get a marker.
-//   [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?]
+//   [id, lon, lat, rank, en, ga, de, fr, es, pt, peak?, area?]
+// (area: the area item whose inset box holds the feature, such as Alaska).
 
 export const WORLD_SEAS = [
-    ['pacific', -150, 8, 1, 'Pacific Ocean', 'An tAig\u00e9an Ci\u00fain', 'Pazifischer Ozean', 'Oc\u00e9an Pacifique', 'Oc\u00e9ano Pac\u00edfico', 'Oceano Pac\u00edfico'],
+    ['pacific', -148, 33, 1, 'Pacific Ocean', 'An tAig\u00e9an Ci\u00fain', 'Pazifischer Ozean', 'Oc\u00e9an Pacifique', 'Oc\u00e9ano Pac\u00edfico', 'Oceano Pac\u00edfico'],
     ['atlantic', -38, 25, 1, 'Atlantic Ocean', 'An tAig\u00e9an Atlantach', 'Atlantischer Ozean', 'Oc\u00e9an Atlantique', 'Oc\u00e9ano Atl\u00e1ntico', 'Oceano Atl\u00e2ntico'],
     ['indian', 78, -22, 1, 'Indian Ocean', 'An tAig\u00e9an Indiach', 'Indischer Ozean', 'Oc\u00e9an Indien', 'Oc\u00e9ano \u00cdndico', 'Oceano \u00cdndico'],
     ['arctic', 5, 84, 2, 'Arctic Ocean', 'An tAig\u00e9an Artach', 'Arktischer Ozean', 'Oc\u00e9an Arctique', 'Oc\u00e9ano \u00c1rtico', 'Oceano \u00c1rtico'],
-    ['southern', 60, -60, 2, 'Southern Ocean', 'An tAig\u00e9an Theas', 'S\u00fcdlicher Ozean', 'Oc\u00e9an Austral', 'Oc\u00e9ano Ant\u00e1rtico', 'Oceano Ant\u00e1rtico'],
+    ['southern', 5, -57, 2, 'Southern Ocean', 'An tAig\u00e9an Theas', 'S\u00fcdlicher Ozean', 'Oc\u00e9an Austral', 'Oc\u00e9ano Ant\u00e1rtico', 'Oceano Ant\u00e1rtico'],
     ['mediterranean', 18, 34.5, 1, 'Mediterranean Sea', 'An Mhe\u00e1nmhuir', 'Mittelmeer', 'Mer M\u00e9diterran\u00e9e', 'Mar Mediterr\u00e1neo', 'Mar Mediterr\u00e2neo'],
     ['caribbean', -75, 15, 2, 'Caribbean Sea', 'Muir Chairib', 'Karibisches Meer', 'Mer des Cara\u00efbes', 'Mar Caribe', 'Mar das Cara\u00edbas'],
     ['gulfmexico', -90, 25, 2, 'Gulf of Mexico', 'Murascaill Mheicsiceo', 'Golf von Mexiko', 'Golfe du Mexique', 'Golfo de M\u00e9xico', 'Golfo do M\u00e9xico'],
@@ -34,6 +35,14 @@ export const WORLD_SEAS = [
     ['norwegian', 2, 68, 5, 'Norwegian Sea', 'Muir na hIorua', 'Europ\u00e4isches Nordmeer', 'Mer de Norv\u00e8ge', 'Mar de Noruega', 'Mar da Noruega'],
     ['alaska', -145, 56.5, 5, 'Gulf of Alaska', 'Murascaill Alasca', 'Golf von Alaska', "Golfe d'Alaska", 'Golfo de Alaska', 'Golfo do Alasca'],
     ['philippine', 132, 20, 5, 'Philippine Sea', null, 'Philippinensee', 'Mer des Philippines', 'Mar de Filipinas', 'Mar das Filipinas'],
+    ['eastchina', 126, 29, 5, 'East China Sea', 'Muir na S\u00edne Thoir', 'Ostchinesisches Meer', 'Mer de Chine orientale', 'Mar de la China Oriental', 'Mar da China Oriental'],
+    ['yellow', 123, 35.5, 5, 'Yellow Sea', 'An Mhuir Bhu\u00ed', 'Gelbes Meer', 'Mer Jaune', 'Mar Amarillo', 'Mar Amarelo'],
+    ['labrador', -54, 58, 5, 'Labrador Sea', 'Muir Labrad\u00f3ir', 'Labradorsee', 'Mer du Labrador', 'Mar de Labrador', 'Mar do Labrador'],
+    ['beaufort', -142, 72.5, 5, 'Beaufort Sea', 'Muir Beaufort', 'Beaufortsee', 'Mer de Beaufort', 'Mar de Beaufort', 'Mar de Beaufort'],
+    ['weddell', -42, -70, 5, 'Weddell Sea', 'Muir Weddell', 'Weddellmeer', 'Mer de Weddell', 'Mar de Weddell', 'Mar de Weddell'],
+    ['greenland', -5, 76, 5, 'Greenland Sea', 'Muir na Graonlainne', 'Gr\u00f6nlandsee', 'Mer du Groenland', 'Mar de Groenlandia', 'Mar da Gronel\u00e2ndia'],
+    ['arafura', 135, -9.5, 5, 'Arafura Sea', 'Muir Arafura', 'Arafurasee', "Mer d'Arafura", 'Mar de Arafura', 'Mar de Arafura'],
+    ['kara', 70, 76, 5, 'Kara Sea', 'Muir Kara', 'Karasee', 'Mer de Kara', 'Mar de Kara', 'Mar de Kara'],
 ];
 
 export const EUROPE_RIVERS = [
@@ -78,6 +87,19 @@ export const EUROPE_MOUNTAINS = [
     ['sierranevada', -3.3, 37.05, 5, 'Sierra Nevada', null, 'Sierra Nevada', 'Sierra Nevada', 'Sierra Nevada', 'Serra Nevada', true],
 ];
 
+export const EUROPE_LAKES = [
+    ['ladoga', 31.5, 60.85, 1, 'Lake Ladoga', 'Loch Ladoga', 'Ladogasee', 'Lac Ladoga', 'Lago Ladoga', 'Lago Ladoga'],
+    ['onega', 35.4, 61.7, 1, 'Lake Onega', 'Loch Onega', 'Onegasee', 'Lac Onega', 'Lago Onega', 'Lago Onega'],
+    ['vanern', 13.3, 58.95, 1, 'V\u00e4nern', 'V\u00e4nern', 'V\u00e4nern', 'Lac V\u00e4nern', 'Lago V\u00e4nern', 'Lago V\u00e4nern'],
+    ['geneva', 6.55, 46.43, 1, 'Lake Geneva', 'Loch na Gin\u00e9ive', 'Genfersee', 'Lac L\u00e9man', 'Lago Lem\u00e1n', 'Lago de Genebra'],
+    ['constance', 9.35, 47.6, 1, 'Lake Constance', 'Loch Constance', 'Bodensee', 'Lac de Constance', 'Lago de Constanza', 'Lago de Constan\u00e7a'],
+    ['balaton', 17.75, 46.85, 1, 'Lake Balaton', 'Loch Balaton', 'Plattensee', 'Lac Balaton', 'Lago Balat\u00f3n', 'Lago Balaton'],
+    ['garda', 10.65, 45.62, 1, 'Lake Garda', 'Loch Garda', 'Gardasee', 'Lac de Garde', 'Lago de Garda', 'Lago de Garda'],
+    ['peipus', 27.5, 58.75, 1, 'Lake Peipus', 'Loch Peipus', 'Peipussee', 'Lac Pe\u00efpous', 'Lago Peipus', 'Lago Peipus'],
+    ['saimaa', 28.3, 61.25, 2, 'Saimaa', 'Saimaa', 'Saimaa', 'Saimaa', 'Saimaa', 'Saimaa'],
+    ['ohrid', 20.75, 41.02, 3, 'Lake Ohrid', 'Loch Ohrid', 'Ohridsee', "Lac d'Ohrid", 'Lago Ohrid', 'Lago Ohrid'],
+];
+
 export const IRELAND_RIVERS = [
     ['shannon', -8.0, 53.2, 1, 'Shannon', 'An tSionainn', 'Shannon', 'Shannon', 'Shannon', 'Shannon'],
     ['liffey', -6.45, 53.36, 1, 'Liffey', 'An Life', 'Liffey', 'Liffey', 'Liffey', 'Liffey'],
@@ -90,6 +112,8 @@ export const IRELAND_RIVERS = [
     ['corrib', -9.06, 53.29, 4, 'Corrib', 'An Choirib', 'Corrib', 'Corrib', 'Corrib', 'Corrib'],
     ['moy', -9.12, 54.0, 4, 'Moy', 'An Mhuaidh', 'Moy', 'Moy', 'Moy', 'Moy'],
     ['slaney', -6.62, 52.62, 5, 'Slaney', 'An tSl\u00e1ine', 'Slaney', 'Slaney', 'Slaney', 'Slaney'],
+    ['bann', -6.62, 55.02, 3, 'Bann', 'An Bhanna', 'Bann', 'Bann', 'Bann', 'Bann'],
+    ['foyle', -7.4, 54.9, 4, 'Foyle', 'An Feabhal', 'Foyle', 'Foyle', 'Foyle', 'Foyle'],
     ['erne', -7.46, 54.05, 5, 'Erne', 'An \u00c9irne', 'Erne', 'Erne', 'Erne', 'Erne'],
 ];
 
@@ -106,7 +130,10 @@ export const IRELAND_MOUNTAINS = [
     ['nephin', -9.37, 54.01, 4, 'Nephin', 'N\u00e9ifinn', 'Nephin', 'Nephin', 'Nephin', 'Nephin', true],
     ['mweelrea', -9.83, 53.64, 4, 'Mweelrea', 'Cnoc Maol R\u00e9idh', 'Mweelrea', 'Mweelrea', 'Mweelrea', 'Mweelrea', true],
     ['knockmealdown', -7.92, 52.23, 5, 'Knockmealdown Mountains', 'Sl\u00e9ibhte Chnoc Mhaoldomhnaigh', 'Knockmealdown Mountains', 'Monts Knockmealdown', 'Montes Knockmealdown', 'Montes Knockmealdown'],
-    ['slievedonard', -5.921, 54.18, 5, 'Slieve Donard', 'Sliabh D\u00f3nairt', 'Slieve Donard', 'Slieve Donard', 'Slieve Donard', 'Slieve Donard', true],
+    ['slievedonard', -5.921, 54.18, 3, 'Slieve Donard', 'Sliabh D\u00f3nairt', 'Slieve Donard', 'Slieve Donard', 'Slieve Donard', 'Slieve Donard', true],
+    ['reeks', -9.88, 52.03, 1, "MacGillycuddy's Reeks", 'Na Cruacha Dubha', "MacGillycuddy's Reeks", "MacGillycuddy's Reeks", "MacGillycuddy's Reeks", "MacGillycuddy's Reeks"],
+    ['mournes', -6.08, 54.12, 2, 'Mourne Mountains', 'Beanna Boirche', 'Mourne Mountains', 'Montagnes de Mourne', 'Montes de Mourne', 'Montes Mourne'],
+    ['sperrins', -7.0, 54.8, 3, 'Sperrin Mountains', 'Na Speir\u00edn\u00ed', 'Sperrin Mountains', 'Monts Sperrin', 'Montes Sperrin', 'Montes Sperrin'],
 ];
 
 export const IRELAND_LAKES = [

@@ -50,8 +50,12 @@ export function buildUsa({ WORK, names, cities, cityNames, physicalCategories })
     const worldCoast = topojson.mesh(world, world.objects.countries, (a, b) => a === b && a.id !== '840');
 
     const lower = d3.geoConicEqualArea().parallels([29.5, 45.5]).rotate([96, 0]);
+    // The extreme points of the lower 48 in this projection: the Pacific
+    // coast from Cape Flattery to Point Conception (Cape Mendocino lies
+    // farthest west on the map), Maine, the Keys, Texas and the border.
     lower.fitExtent([[MARGIN, MARGIN], [W - MARGIN, H - MARGIN]], {
-        type: 'MultiPoint', coordinates: [[-124.8, 48.5], [-67, 45], [-80, 25], [-117, 32.5], [-97, 25.8], [-95, 49.4]],
+        type: 'MultiPoint', coordinates: [[-124.8, 48.4], [-123.3, 49.0], [-124.4, 40.4], [-122.5, 37.5], [-120.65, 34.55],
+            [-117, 32.5], [-69.2, 47.46], [-66.95, 44.8], [-80, 25], [-81.8, 24.5], [-97, 25.8], [-95, 49.4]],
     });
     lower.clipExtent([[0, 0], [W, H]]);
     const akBox = [MARGIN, H - 250 - MARGIN, 330, 250];
@@ -132,14 +136,14 @@ export function buildUsa({ WORK, names, cities, cityNames, physicalCategories })
     const seen = [];
     for (const c of cities.filter((c) => c.country === 'US' && stateSet.has(c.adminCode) && c.featureCode !== 'PPLX')
         .sort((a, b) => b.population - a.population)) {
-        if (picked.length >= 40) break;
+        if (picked.length >= 50) break;
         const p = m.px(c.loc.coordinates[0], c.loc.coordinates[1], part(c.adminCode));
         const at = p && m.snapInto(p, c.adminCode, 10);
         if (!at || seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 10)) continue;
         seen.push(at);
         picked.push({ id: `G${c.cityId}`, names: cityNames(c), kind: 'point', own: -1, anchor: at, weight: c.population });
     }
-    levelsByProminence(picked, [8, 16, 24, 32], overridesFor('USA', 'CITIES'));
+    levelsByProminence(picked, [10, 20, 30, 40], overridesFor('USA', 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
     physicalCategories(m, PHYSICAL_TABLES.USA);
     return m;

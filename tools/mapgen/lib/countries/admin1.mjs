@@ -16,6 +16,8 @@
 //   cityMin, cities, cityCodes: the population, number and GeoNames
 //   feature codes of the major cities,
 //   cityRenames: {GeoNames id: {lang: name}} where a catalogue is wrong,
+//   physical: {rivers, mountains, lakesTable, lakeShapes} (physical-countries.mjs),
+//   riverLevels: the GSHHG river levels drawn (1-3: the major rivers),
 //   notCities: GeoNames ids that are no city (agglomerations),
 //   overrides: reviewed levels of units, cityCountries: the ISO codes of
 //   the GeoNames places of the map (overseas parts have codes of their own).
@@ -31,6 +33,7 @@ import { LANGS } from '../names.mjs';
 import { MapBuild, fitProjection, levelsByRank } from '../build.mjs';
 import { outlines, neighboursOf } from '../ireland.mjs';
 import * as gshhg from '../gshhg.mjs';
+import { overridesFor } from '../levels.mjs';
 
 const require = createRequire(import.meta.url);
 const PHYSICAL_SUFFIX = { en: ' (physical)', ga: ' (fisici\u00fail)', de: ' (physisch)', fr: ' (physique)', es: ' (f\u00edsico)',
@@ -51,7 +54,7 @@ function rewound(polys) {
     return polys.map((poly) => poly.map((r, i) => ((i === 0) === (d3.geoArea({ type: 'Polygon', coordinates: [r] }) > 2 * Math.PI) ? [...r].reverse() : r)));
 }
 
-export function buildCountry(spec, { WORK, cities, cityNames }) {
+export function buildCountry(spec, { WORK, cities, cityNames, physicalCategories }) {
     const src = JSON.parse(fs.readFileSync(path.join(WORK, 'admin1.geojson'), 'utf8'));
     const byName = new Map();
     for (const [code, u] of Object.entries(spec.units)) for (const n of u.src || [u.names[0]]) byName.set(n, code);
@@ -120,8 +123,11 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
     });
     const drawnElsewhere = new Set((spec.insets || []).filter((i) => !i.magnified).flatMap((i) => i.units));
     const parts = [{ projection: P, filter: (a) => !a.inSet || !drawnElsewhere.has(a.code), extraBorders: [ctxBorders, ctxCoast] }, ...insets];
-    const rivers = gshhg.rivers(spec.region, [1, 2], 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
+    const rivers = gshhg.rivers(spec.region, spec.riverLevels || [1, 2, 3], 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords }));
     const lakes = gshhg.lakes(spec.region, spec.lakeMin || 200, 'i', path.join(WORK, 'gshhg'));
+    // Hand-drawn lakes that the shoreline data leave out (the lake inside the ring).
+    for (const ring of (spec.physical && spec.physical.lakeShapes) || [])
+        lakes.push(d3.geoArea({ type: 'Polygon', coordinates: [ring] }) > 2 * Math.PI ? [...ring].reverse() : ring);
     const m = new MapBuild({
         id: spec.id, file: spec.file, names: spec.names, W, H, projection: P, areas, borders, coast,
         neighbours: neighboursOf(units), rivers, lakes, areaCategory: spec.unitCategory.id,
@@ -172,7 +178,7 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
     const totalArea = unitItems.reduce((s, u) => s + u.area, 0) || 1;
     for (const u of unitItems) u.weight = u.pop / totalPop + (0.5 * u.area) / totalArea;
     unitItems.sort((a, b) => b.weight - a.weight || (a.id < b.id ? -1 : 1));
-    levelsByRank(unitItems, cutsFor(unitItems.length), spec.overrides || {});
+    levelsByRank(unitItems, cutsFor(unitItems.length), { ...spec.overrides, ...overridesFor(spec.id, spec.unitCategory.id) });
     // The units on all three pictures; the Physical one is named as such.
     m.addCategory({ id: spec.unitCategory.id, names: spec.unitCategory.names, pictures: ['POL', 'PHY', 'OUT'], items: unitItems,
         layout: { minRadius: 6 }, suffixes: { PHY: PHYSICAL_SUFFIX } });
@@ -211,8 +217,10 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
             level: Math.min(4, u.level + (biggest && biggest.cityId !== city.cityId ? 1 : 0)), weight: city.population });
         m.links.push({ category: spec.capitalCategory.id, item: u.id, areaCategory: spec.unitCategory.id, area: u.id });
     }
-    // Easy holds at least 8 capitals (or all): the easiest first, in the
-    // order of their units.
+    // Reviewed levels (lib/levels.mjs); then Easy holds at least 8
+    // capitals (or all): the easiest first, in the order of their units.
+    const capitalLevels = overridesFor(spec.id, spec.capitalCategory.id);
+    for (const c of capitals) if (capitalLevels[c.id] !== undefined) c.level = capitalLevels[c.id];
     [...capitals.keys()].sort((a, b) => capitals[a].level - capitals[b].level || a - b)
         .slice(0, Math.min(8, capitals.length)).forEach((i) => { capitals[i].level = 0; });
     m.addCategory({ id: spec.capitalCategory.id, names: spec.capitalCategory.names, pictures: ['POL', 'OUT'], items: capitals });
@@ -235,8 +243,10 @@ export function buildCountry(spec, { WORK, cities, cityNames }) {
         note(Math.hypot(at[0] - where.p[0], at[1] - where.p[1]), c.name);
         picked.push({ id: `G${c.cityId}`, names: placeNames(c, undefined, where.code), kind: 'point', own: -1, anchor: at, weight: c.population });
     }
-    levelsByRank(picked, cutsFor(picked.length));
+    levelsByRank(picked, cutsFor(picked.length), overridesFor(spec.id, 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });
+    // Rivers, mountains and lakes on the Physical picture.
+    if (spec.physical && physicalCategories) physicalCategories(m, spec.physical);
     console.log(`${spec.id}: capitals and cities lie within ${moved.toFixed(1)} px of their true positions (${movedName})`);
     return m;
 }

@@ -2,8 +2,10 @@
 // Australia: the 6 states and the 2 mainland territories (the Jervis Bay
 // Territory and the external territories are grey land).
 import * as d3 from 'd3-geo';
+import { AUSTRALIA_PHYSICAL } from './physical-countries.mjs';
 
 export const AUSTRALIA = {
+    physical: AUSTRALIA_PHYSICAL,
     id: 'Australia', file: '160_Australia', iso: 'AU', W: 1100,
     names: { en: 'Australia', ga: 'An Astr\u00e1il', de: 'Australien', fr: 'Australie', es: 'Australia', pt: 'Austr\u00e1lia' },
     projection: () => d3.geoConicEqualArea().rotate([-134, 0]).parallels([-18, -36]),

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Brazil: the 26 states and the Federal District.
 import * as d3 from 'd3-geo';
+import { BRAZIL_PHYSICAL } from './physical-countries.mjs';
 
 // Portuguese names, used in every language but where one has its own.
 const pt = (name, own = {}) => ['en', 'ga', 'de', 'fr', 'es', 'pt'].map((l) => own[l] || name);
 
 export const BRAZIL = {
+    physical: BRAZIL_PHYSICAL,
     id: 'Brazil', file: '140_Brazil', iso: 'BR', W: 1000,
     names: { en: 'Brazil', ga: 'An Bhrasa\u00edl', de: 'Brasilien', fr: 'Br\u00e9sil', es: 'Brasil', pt: 'Brasil' },
     projection: () => d3.geoConicEqualArea().rotate([54, 0]).parallels([-2, -22]),

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Canada: the 10 provinces and the 3 territories.
 import * as d3 from 'd3-geo';
+import { CANADA_PHYSICAL } from './physical-countries.mjs';
 
 export const CANADA = {
+    physical: CANADA_PHYSICAL,
     id: 'Canada', file: '150_Canada', iso: 'CA', W: 1200,
     names: { en: 'Canada', ga: 'Ceanada', de: 'Kanada', fr: 'Canada', es: 'Canad\u00e1', pt: 'Canad\u00e1' },
     projection: () => d3.geoConicConformal().rotate([96, 0]).parallels([49, 77]),

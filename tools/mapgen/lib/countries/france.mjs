@@ -2,6 +2,7 @@
 // France: the 13 regions of metropolitan France (merged from the source's
 // departments) and the 5 overseas regions in inset boxes.
 import * as d3 from 'd3-geo';
+import { FRANCE_PHYSICAL } from './physical-countries.mjs';
 import { LANGS, territoryName } from '../names.mjs';
 
 const overseas = (cldr) => LANGS.map((l) => territoryName(cldr, l));
@@ -10,6 +11,7 @@ const inset = (i, units, fit) => ({
 });
 
 export const FRANCE = {
+    physical: FRANCE_PHYSICAL,
     id: 'France', file: '110_France', iso: 'FR', cityCountries: ['FR', 'GP', 'MQ', 'GF', 'RE', 'YT'], W: 1000,
     names: { en: 'France', ga: 'An Fhrainc', de: 'Frankreich', fr: 'France', es: 'Francia', pt: 'Fran\u00e7a' },
     projection: () => d3.geoConicConformal().rotate([-3, 0]).parallels([44, 49]),

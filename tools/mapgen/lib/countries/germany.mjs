@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Germany: the 16 Länder with their capitals.
 import * as d3 from 'd3-geo';
+import { GERMANY_PHYSICAL } from './physical-countries.mjs';
 
 export const GERMANY = {
+    physical: GERMANY_PHYSICAL, lakeMin: 40,
     id: 'Germany', file: '100_Germany', iso: 'DE', W: 1000,
     names: { en: 'Germany', ga: 'An Ghearm\u00e1in', de: 'Deutschland', fr: 'Allemagne', es: 'Alemania', pt: 'Alemanha' },
     projection: () => d3.geoConicConformal().rotate([-10.5, 0]).parallels([48.5, 53.5]),

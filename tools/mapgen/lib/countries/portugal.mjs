@@ -2,10 +2,12 @@
 // Portugal: the 18 districts of the mainland and the autonomous regions of
 // the Azores and Madeira (inset boxes).
 import * as d3 from 'd3-geo';
+import { PORTUGAL_PHYSICAL } from './physical-countries.mjs';
 
 const same = (name) => [name, name, name, name, name, name];
 
 export const PORTUGAL = {
+    physical: PORTUGAL_PHYSICAL, riverLevels: [1, 2, 3, 4],
     id: 'Portugal', file: '130_Portugal', iso: 'PT', W: 800,
     names: { en: 'Portugal', ga: 'An Phortaing\u00e9il', de: 'Portugal', fr: 'Portugal', es: 'Portugal', pt: 'Portugal' },
     projection: () => d3.geoTransverseMercator().rotate([8.1, -39.6]),
@@ -14,6 +16,10 @@ export const PORTUGAL = {
     // Major cities: the seats of districts and municipalities (GeoNames
     // lists the parishes of Lisbon and Porto as places of their own).
     local: () => 'pt', cityMin: 20000, cities: 25, cityCodes: /^PPL(C|A|A2)$/,
+    // Municipalities that GeoNames counts as one town (Felgueiras, Ponte de
+    // Lima, Esposende, Marinha Grande) and suburbs of Lisbon and Porto
+    // (Oeiras, Espinho).
+    notCities: [2739693, 2736041, 2739848, 2265464, 2739868, 2266703],
     cityGa: { Lisbon: 'Liosp\u00f3in' },
     insets: [
         { units: ['20'], fit: [[-31.3, 36.9], [-24.9, 39.8]], projection: () => d3.geoMercator(), box: () => [12, 12, 320, 160] },

@@ -3,9 +3,11 @@
 // provinces) and the autonomous cities of Ceuta and Melilla; the Canary
 // Islands in an inset box.
 import * as d3 from 'd3-geo';
+import { SPAIN_PHYSICAL } from './physical-countries.mjs';
 import { LANGS, territoryName } from '../names.mjs';
 
 export const SPAIN = {
+    physical: SPAIN_PHYSICAL,
     id: 'Spain', file: '120_Spain', iso: 'ES', W: 1000,
     names: { en: 'Spain', ga: 'An Sp\u00e1inn', de: 'Spanien', fr: 'Espagne', es: 'Espa\u00f1a', pt: 'Espanha' },
     projection: () => d3.geoConicConformal().rotate([3.5, 0]).parallels([37, 42]),
@@ -13,6 +15,7 @@ export const SPAIN = {
     region: [-11, 6, 34, 45.5], gridStep: [2, 2],
     local: () => 'es',
     cityGa: { Madrid: 'Maidrid' },
+    notCities: [3116025], // Mostoles, a suburb of Madrid
     cityRenames: { 3110044: { en: 'San Sebasti\u00e1n', de: 'San Sebasti\u00e1n' } },
     insets: [{ units: ['CN'], fit: [[-18.2, 27.6], [-13.4, 29.45]], projection: () => d3.geoMercator(),
         box: (W, H) => [12, H - 132, 240, 120] }],
