@@ -68,6 +68,12 @@ const RENAMED = {
     Kharkiv: { es: 'J\u00e1rkov' },
     Voronezh: { es: 'Vor\u00f3nezh', pt: 'Voronej' },
     Milan: { ga: 'Milano' },
+    // Irish: the local spelling.
+    Zaragoza: { ga: 'Zaragoza' }, Palermo: { ga: 'Palermo' }, Sheffield: { ga: 'Sheffield' },
+    Nottingham: { ga: 'Nottingham' }, Lviv: { ga: 'Lviv' }, Krasnodar: { ga: 'Krasnodar' }, Tolyatti: { ga: 'Tolyatti' },
+    'Kryvyi Rih': { ga: 'Kryvyi Rih', pt: 'Kryvyi Rih' },
+    // Breslau is the German name in use; French writes the Polish name.
+    Wroclaw: { en: 'Wroc\u0142aw', ga: 'Wroc\u0142aw', de: 'Breslau', fr: 'Wroc\u0142aw' },
     // The United States: a city of the USA keeps its English name in
     // Spanish and Portuguese ("Menfis" and "Colúmbia" are the ancient and
     // the South American places).
@@ -77,6 +83,8 @@ const RENAMED = {
     'Salt Lake City': { ga: 'Salt Lake City' }, // not the half-translated "Cathair Salt Lake"
     Albuquerque: { es: 'Albuquerque' },
     Columbia: { pt: 'Columbia' },
+    'San Jose': { ga: 'San Jose' }, 'Long Beach': { ga: 'Long Beach' }, Bakersfield: { ga: 'Bakersfield', es: 'Bakersfield' },
+    Wichita: { ga: 'Wichita' }, Tulsa: { ga: 'Tulsa' }, Cleveland: { ga: 'Cleveland' }, Tampa: { ga: 'Tampa' },
     'District of Columbia': { pt: 'Distrito de Columbia' },
     // Germany, France, Spain, Portugal, Brazil, Canada: the local spelling
     // where a catalogue drops its accents or coins a form nobody uses.

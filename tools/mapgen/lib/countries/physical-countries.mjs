@@ -5,7 +5,11 @@
 // given: where Irish has no name of its own, the local spelling. River
 // positions lie on the river's main course within the country and are
 // snapped to the drawn line.
-import { OCEANIA_LAKE_SHAPES } from '../physical-continents.mjs';
+import {
+    OCEANIA_LAKE_SHAPES, NORTHAMERICA_RIVERS, NORTHAMERICA_LAKES, NORTHAMERICA_MOUNTAINS,
+    SOUTHAMERICA_RIVERS, SOUTHAMERICA_LAKES, SOUTHAMERICA_MOUNTAINS, OCEANIA_RIVERS, OCEANIA_LAKES, OCEANIA_MOUNTAINS,
+} from '../physical-continents.mjs';
+import { EUROPE_RIVERS, EUROPE_MOUNTAINS, EUROPE_LAKES } from '../physical.mjs';
 
 const same = (id, lon, lat, rank, name, peak, area) => [id, lon, lat, rank, name, name, name, name, name, name, peak, area];
 const RHINE = ['Rhine', 'An R\u00e9in', 'Rhein', 'Rhin', 'Rin', 'Reno'];
@@ -207,3 +211,22 @@ export const AUSTRALIA_PHYSICAL = {
     ],
     lakeShapes: OCEANIA_LAKE_SHAPES,
 };
+
+// A feature that the continent's map asks too bears the names reviewed there
+// (a language without a name of its own there shows the English one), so
+// that a place has the same names on every map. Only a row of the same id
+// and the same English name is the same place.
+function alignWith(physical, ...tables) {
+    const known = new Map(tables.flat().map((row) => [row[0], row]));
+    for (const list of [physical.rivers, physical.mountains, physical.lakesTable])
+        for (const row of list || []) {
+            const there = known.get(row[0]);
+            if (!there || there[4] !== row[4]) continue;
+            for (let i = 5; i <= 9; ++i) row[i] = there[i] === null ? there[4] : there[i];
+        }
+}
+for (const p of [GERMANY_PHYSICAL, FRANCE_PHYSICAL, SPAIN_PHYSICAL, PORTUGAL_PHYSICAL])
+    alignWith(p, EUROPE_RIVERS, EUROPE_MOUNTAINS, EUROPE_LAKES);
+alignWith(BRAZIL_PHYSICAL, SOUTHAMERICA_RIVERS, SOUTHAMERICA_LAKES, SOUTHAMERICA_MOUNTAINS);
+alignWith(CANADA_PHYSICAL, NORTHAMERICA_RIVERS, NORTHAMERICA_LAKES, NORTHAMERICA_MOUNTAINS);
+alignWith(AUSTRALIA_PHYSICAL, OCEANIA_RIVERS, OCEANIA_LAKES, OCEANIA_MOUNTAINS);
