@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Map.h"
 
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "storage/Debug.h"
 #include "storage/FileUtil.h"
@@ -18,7 +19,7 @@ tMap::~tMap()
 {
     qDeleteAll(featureCaps_);
     featureCaps_.clear();
-    reader.reset();
+    document_.reset();
     trDisplayName_.reset();
 }
 

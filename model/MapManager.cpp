@@ -3,6 +3,8 @@
 
 #include "app/application.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
+#include "services/LanguageManager.h"
 #include "storage/Debug.h"
 #include "storage/FileXs.h"
 
@@ -44,6 +46,32 @@ tLanguageManager *tMapManager::languageManager() const
     if (languageManagerOverride)
         return languageManagerOverride;
     return app ? app->languageManager() : nullptr;
+}
+
+const tLocaleCodes &tMapManager::localeCodes()
+{
+    if (!localeCodes_) {
+        localeCodes_ = std::make_unique<tLocaleCodes>();
+        if (const tLanguageManager *languages = languageManager())
+            for (const QString &name : languages->languageNames())
+                if (const tLanguage *language = languages->findLanguage(name))
+                    localeCodes_->add(language->code(), language->localeLanguage());
+    }
+    return *localeCodes_;
+}
+
+void tMapManager::takeMaps(tMapManager &other)
+{
+    if (&other == this)
+        return;
+    for (tMap *map : std::as_const(other.maps_)) {
+        map->setOwner(this);
+        maps_.append(map);
+        if (!map->id().isEmpty() && !mapIds_.contains(map->id()))
+            mapIds_.insert(map->id(), map);
+    }
+    other.maps_.clear();
+    other.mapIds_.clear();
 }
 
 void tMapManager::readMaps()

@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class tApplication;
 class tFileXs;
 class tLanguageManager;
 class tLevelManager;
+class tLocaleCodes;
 class tMap;
 
 // Owns every map. Reads all map documents of the data database once at
@@ -40,6 +42,14 @@ public:
     tFileXs *fileXs() const;
     tLevelManager *levelManager() const;
     tLanguageManager *languageManager() const;
+    // The language codes of the language manager with their locale numbers,
+    // taken from it on the first call (empty without a language manager).
+    // A reading thread gets them taken beforehand, on the GUI thread.
+    const tLocaleCodes &localeCodes();
+
+    // Takes every map of the other manager, in order, after its own; the
+    // maps become this manager's.
+    void takeMaps(tMapManager &other);
 
 private:
     QList<tMap *> maps_; // owned
@@ -48,4 +58,5 @@ private:
     tFileXs *fileXsOverride = nullptr;                 // not owned
     tLevelManager *levelManagerOverride = nullptr;     // not owned
     tLanguageManager *languageManagerOverride = nullptr; // not owned
+    std::unique_ptr<tLocaleCodes> localeCodes_;
 };

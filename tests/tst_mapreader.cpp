@@ -19,6 +19,7 @@
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXsDb.h"
@@ -421,8 +422,9 @@ void TestMapReader::featureWithoutBackgrounds()
     // The level exists, but without a feature the items join no level.
     QCOMPARE(storedLevelNames(*model.levels), QStringList{"2"});
     QCOMPARE(levelContents(model.levels->findLevel("2")), QString());
-    QCOMPARE(map->featureCaps().at(0)->readBackgrounds(QDomElement()), -1);
-    QCOMPARE(map->featureCaps().at(1)->readLevels(QDomElement()), -1);
+    // A category without Backgrounds, or without Levels, reads none of them.
+    QCOMPARE(map->featureCaps().at(0)->readBackgrounds(tMapFeatureRecord()), -1);
+    QCOMPARE(map->featureCaps().at(1)->readLevels(tMapFeatureRecord()), -1);
 }
 
 void TestMapReader::hostileDocuments_data()
