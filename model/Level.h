@@ -53,6 +53,8 @@ public:
     virtual bool isSystem() const { return isStd() || isAll(); }
 
     tLevelManager *owner() const { return owner_; }
+    // Hands the level to another manager (levels built on another thread).
+    void setOwner(tLevelManager *owner) { owner_ = owner; }
     // The name lookups and the custom levels document use.
     QString storedName() const { return name_; }
     bool isNamed(const QString &storedName) const { return name_ == storedName; }

@@ -60,6 +60,11 @@ const tLocaleCodes &tMapManager::localeCodes()
     return *localeCodes_;
 }
 
+void tMapManager::setLocaleCodes(const tLocaleCodes &codes)
+{
+    localeCodes_ = std::make_unique<tLocaleCodes>(codes);
+}
+
 void tMapManager::takeMaps(tMapManager &other)
 {
     if (&other == this)
@@ -76,8 +81,12 @@ void tMapManager::takeMaps(tMapManager &other)
 
 void tMapManager::readMaps()
 {
+    readMaps(fileXs());
+}
+
+void tMapManager::readMaps(tFileXs *xs)
+{
     debugLine(QStringLiteral("....Begin MapManager.. readMaps()"));
-    tFileXs *xs = fileXs();
     if (!xs)
         return;
     const QStringList names = xs->mapFileNames();

@@ -29,6 +29,8 @@ public:
 
     // Reads every map document that the file access lists, in its order.
     void readMaps();
+    // The same from another file access (a reading thread's own).
+    void readMaps(tFileXs *source);
     // Reads one document: a new map, merged into a known map of its id, or
     // nothing (an empty text, or a text that does not parse).
     void readDocument(const QString &fileName, const QString &contents);
@@ -46,6 +48,7 @@ public:
     // taken from it on the first call (empty without a language manager).
     // A reading thread gets them taken beforehand, on the GUI thread.
     const tLocaleCodes &localeCodes();
+    void setLocaleCodes(const tLocaleCodes &codes);
 
     // Takes every map of the other manager, in order, after its own; the
     // maps become this manager's.
