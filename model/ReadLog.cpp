@@ -43,7 +43,9 @@ void tDeferredLog::uninstall()
     if (!installed)
         return;
     installed = false;
-    qInstallMessageHandler(previousHandler.exchange(nullptr));
+    // The earlier handler stays known: a message of another thread that is
+    // in this handler still reaches it.
+    qInstallMessageHandler(previousHandler.load());
 }
 
 void tDeferredLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
