@@ -253,6 +253,7 @@ void tApplication::startMapReading()
     reading->maps->localeCodes(); // taken here, on the GUI thread
     reading->log.install();
     reading->thread = QThread::create([reading] {
+        startupTrace::mark("map thread started");
         const tDeferredLog::Collecting collecting(&reading->log);
         tFileXsDb source(reading->dataDbPath, tFileXsDb::DataOnly{});
         if (!source.dataStore()->isOpen())
@@ -260,6 +261,7 @@ void tApplication::startMapReading()
         reading->opened = true;
         reading->maps->readMaps(&source);
         reading->levels->makeStdLevelsCumulative();
+        startupTrace::mark("map thread: maps and levels read");
     });
     reading->thread->setObjectName(QStringLiteral("MapReading"));
     reading->thread->start();
