@@ -163,10 +163,6 @@ tMapItem::~tMapItem()
     textPosn_.reset();
     btn_.reset();
     mkr_.reset();
-    ptrLine_.reset();
-    textPtrLine_.reset();
-    trText_.reset();
-    trAbrText_.reset();
 }
 
 tLanguageManager *tMapItem::languageManager() const
@@ -176,13 +172,13 @@ tLanguageManager *tMapItem::languageManager() const
 
 QString tMapItem::text() const
 {
-    const QString translated = trText_->text();
+    const QString translated = trText_.text();
     return translated.isEmpty() ? text_ : translated;
 }
 
 QString tMapItem::abbrText() const
 {
-    const QString abbreviated = trAbrText_->text();
+    const QString abbreviated = trAbrText_.text();
     return abbreviated.isEmpty() ? text() : abbreviated;
 }
 

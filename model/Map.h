@@ -192,19 +192,19 @@ public:
     const tMapPoint *textPosn() const { return textPosn_.get(); }
     const tMapPoint *btn() const { return btn_.get(); }
     const tMapPoint *mkr() const { return mkr_.get(); }
-    const tMapPointList *ptrLine() const { return ptrLine_.get(); }
-    const tMapPointList *textPtrLine() const { return textPtrLine_.get(); }
+    const tMapPointList *ptrLine() const { return &ptrLine_; }
+    const tMapPointList *textPtrLine() const { return &textPtrLine_; }
     // A set label position and a non-empty stored Text.
     bool hasTextPosn() const;
     bool hasBtn() const { return btn_ && btn_->isSet(); }
     bool hasMkr() const { return mkr_ && mkr_->isSet(); }
-    bool hasPtrLine() const { return ptrLine_ && ptrLine_->hasLine(); }
-    bool hasTextPtrLine() const { return textPtrLine_ && textPtrLine_->hasLine(); }
+    bool hasPtrLine() const { return ptrLine_.hasLine(); }
+    bool hasTextPtrLine() const { return textPtrLine_.hasLine(); }
 
     tMapFeatureCap *category() const { return category_; }
     tLanguageManager *languageManager() const;
-    const tLangText &trText() const { return *trText_; }
-    const tLangText &trAbrText() const { return *trAbrText_; }
+    const tLangText &trText() const { return trText_; }
+    const tLangText &trAbrText() const { return trAbrText_; }
 
     void setTextPosn(const QString &text);
     void setBtn(const QString &text);
@@ -225,12 +225,13 @@ private:
     std::unique_ptr<tMapPoint> textPosn_;
     std::unique_ptr<tMapPoint> btn_;
     std::unique_ptr<tMapPoint> mkr_;
-    std::unique_ptr<tMapPointList> ptrLine_;
-    std::unique_ptr<tMapPointList> textPtrLine_;
+    // The lines and texts are parts of the item (no allocation of their own).
+    tMapPointList ptrLine_;
+    tMapPointList textPtrLine_;
     int index_;
     QString text_;
     QString id_;
-    std::unique_ptr<tLangText> trText_;
-    std::unique_ptr<tLangText> trAbrText_;
+    tLangText trText_;
+    tLangText trAbrText_;
     tMapFeatureCap *category_; // not owned
 };

@@ -245,21 +245,21 @@ tMapFeature::tMapFeature(tMapFeatureCap *category, const tMapBackgroundRecord &n
 // ------------------------------------------------------------------ tMapItem
 
 tMapItem::tMapItem(tMapFeatureCap *category, const tMapItemRecord &node, int index)
-    : index_(index)
-    , trText_(std::make_unique<tLangText>(category ? category->languageManager() : nullptr))
-    , trAbrText_(std::make_unique<tLangText>(category ? category->languageManager() : nullptr))
+    : ptrLine_(this)
+    , textPtrLine_(this)
+    , index_(index)
+    , trText_(category ? category->languageManager() : nullptr)
+    , trAbrText_(category ? category->languageManager() : nullptr)
     , category_(category)
 {
-    ptrLine_ = std::make_unique<tMapPointList>(this);
-    textPtrLine_ = std::make_unique<tMapPointList>(this);
     if (node.id.isEmpty()) {
         // An item without an Id keeps nothing.
         debugLine(QStringLiteral("Warning..missing Id on MapItem (%1)").arg(node.text));
         return;
     }
     id_ = node.id;
-    readLangText(*trText_, node.trText);
-    readLangText(*trAbrText_, node.trAbrText);
+    readLangText(trText_, node.trText);
+    readLangText(trAbrText_, node.trAbrText);
     text_ = node.text;
     // The button before the lines: an empty line falls back to it.
     setTextPosn(node.textPosn);
@@ -282,14 +282,14 @@ void tMapItem::setBtn(const QString &text)
 
 void tMapItem::setPtr(const QString &text)
 {
-    ptrLine_->setFromString(text);
-    refuseOutside(*ptrLine_, "Ptr", text);
+    ptrLine_.setFromString(text);
+    refuseOutside(ptrLine_, "Ptr", text);
 }
 
 void tMapItem::setTextPtr(const QString &text)
 {
-    textPtrLine_->setFromString(text);
-    refuseOutside(*textPtrLine_, "TextPtr", text);
+    textPtrLine_.setFromString(text);
+    refuseOutside(textPtrLine_, "TextPtr", text);
 }
 
 void tMapItem::setMkr(const QString &text)
