@@ -50,7 +50,8 @@ void tDeferredLog::uninstall()
 
 void tDeferredLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (tDeferredLog *log = collectingLog) {
+    // A fatal message ends the program at once: it is written now.
+    if (tDeferredLog *log = collectingLog; log && type != QtFatalMsg) {
         Entry entry;
         entry.type = type;
         entry.category = context.category;
