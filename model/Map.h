@@ -11,7 +11,6 @@
 #include <memory>
 
 class tLanguageManager;
-class tLocaleCodes;
 struct tMapBackgroundRecord;
 struct tMapDocument;
 struct tMapFeatureRecord;
