@@ -4,7 +4,8 @@
 // recorded unless the environment variable QUORVIA_STARTUP_TRACE names a
 // file; then every step appends one line "<step>\t<nanoseconds>" to it, the
 // nanoseconds on the system's monotonic clock, so that a parent process can
-// compare them with its own clock.
+// compare them with its own clock. The map reading thread stamps its own
+// steps too (one write each, so lines never mix).
 class QObject;
 
 namespace startupTrace {

@@ -10,8 +10,10 @@
 #include "dialogs/LevelEditorDialog.h"
 #include "look/StyleManager.h"
 #include "model/LevelManager.h"
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "model/Player.h"
+#include "model/ReadLog.h"
 #include "services/IconManager.h"
 #include "services/LanguageManager.h"
 #include "services/MessageBox.h"
@@ -26,6 +28,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QSplashScreen>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -124,6 +127,23 @@ void openUrl(const QString &url)
     urlOpener(parsed.toString());
 }
 
+// The reading of the maps on a thread of its own. The thread has its own
+// read-only connection to the data database and its own (so far unlisted)
+// map and level managers; the GUI thread touches none of them until the
+// thread has finished. The only shared objects it reads are the language
+// manager's pointer, kept in the texts it makes, and the language codes,
+// taken beforehand on the GUI thread; it never asks for the current
+// language, which the first-run chooser may change meanwhile: its lines
+// that name something in the current language are made when replayed.
+struct tMapReading {
+    tDeferredLog log;
+    QString dataDbPath;
+    std::unique_ptr<tMapManager> maps;
+    std::unique_ptr<tLevelManager> levels; // goes first: its levels point into the maps
+    bool opened = false;
+    QThread *thread = nullptr;
+};
+
 tApplication::tApplication(QApplication *app)
     : app(app)
 {
@@ -146,6 +166,7 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     makeFileXs(dataDbPath, userDbPath);
     startupTrace::mark("file access");
     languageManager_ = new tLanguageManager(this);
+    startMapReading();
     startupTrace::mark("languages");
     iconManager_ = new tIconManager(this);
     startupTrace::mark("icons");
@@ -207,8 +228,11 @@ void tApplication::readMaps()
     startupTrace::mark("splash on the screen");
     mapManager_->clear();
     showMessage(QCoreApplication::translate("Splash Screen", "Reading maps", "Splash Screen at startup"));
-    mapManager_->readMaps();
-    levelManager_->makeStdLevelsCumulative();
+    // The splash stays on the screen while the reading thread finishes.
+    if (!joinMapReading()) {
+        mapManager_->readMaps();
+        levelManager_->makeStdLevelsCumulative();
+    }
     levelManager_->readCustomLevels();
     startupTrace::mark("maps read");
     showMessage(QCoreApplication::translate("Splash Screen", "Finshed reading maps", "Splash Screen at startup"));
@@ -217,8 +241,63 @@ void tApplication::readMaps()
     startupTrace::mark("settings applied");
 }
 
+void tApplication::startMapReading()
+{
+    auto *db = dynamic_cast<tFileXsDb *>(fileXs_);
+    if (!db || !db->dataStore() || !db->dataStore()->isOpen())
+        return; // read on the GUI thread, as far as there is anything to read
+    mapReading = std::make_unique<tMapReading>();
+    tMapReading *reading = mapReading.get();
+    reading->dataDbPath = db->dataStore()->path();
+    reading->levels = std::make_unique<tLevelManager>(nullptr, nullptr, nullptr);
+    reading->maps = std::make_unique<tMapManager>(nullptr, nullptr, reading->levels.get(), languageManager_);
+    reading->maps->localeCodes(); // taken here, on the GUI thread
+    reading->log.install();
+    reading->thread = QThread::create([reading] {
+        startupTrace::mark("map thread started");
+        const tDeferredLog::Collecting collecting(&reading->log);
+        tFileXsDb source(reading->dataDbPath, tFileXsDb::DataOnly{});
+        if (!source.dataStore()->isOpen())
+            return;
+        reading->opened = true;
+        reading->maps->readMaps(&source);
+        reading->levels->makeStdLevelsCumulative();
+        startupTrace::mark("map thread: maps and levels read");
+    });
+    reading->thread->setObjectName(QStringLiteral("MapReading"));
+    reading->thread->start();
+}
+
+bool tApplication::joinMapReading()
+{
+    if (!mapReading)
+        return false;
+    const std::unique_ptr<tMapReading> reading = std::move(mapReading);
+    reading->thread->wait();
+    delete reading->thread;
+    reading->thread = nullptr;
+    if (!reading->opened) {
+        // The thread could not open the database: read here instead.
+        reading->log.discard();
+        return false;
+    }
+    // The lines in their order, as a reading here would have written them.
+    reading->log.replay();
+    mapManager_->takeMaps(*reading->maps);
+    levelManager_->takeLevels(*reading->levels);
+    return true;
+}
+
 tApplication::~tApplication()
 {
+    // A start-up that ended before the maps were needed.
+    if (mapReading) {
+        mapReading->thread->wait();
+        delete mapReading->thread;
+        mapReading->log.discard();
+        mapReading->levels.reset();
+        mapReading.reset();
+    }
     // Only the two documents are stored: the custom levels, then the settings.
     if (levelManager_)
         levelManager_->writeCustomLevels();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <memory>
 
 class QApplication;
 class QSplashScreen;
@@ -17,6 +18,7 @@ class tPlayerManager;
 class tSettingsFile;
 class tSoundManager;
 class tStyleManager;
+struct tMapReading;
 
 // The root of ownership: creates every manager and the main window in a fixed
 // order, runs the start-up, writes the two user documents and deletes
@@ -57,6 +59,12 @@ private:
     void startUp(const QString &dataDbPath, const QString &userDbPath);
     void makeFileXs(const QString &dataDbPath, const QString &userDbPath);
     void readMaps();
+    // The maps and standard levels are read on a thread of their own while
+    // the GUI thread builds the windows; joined where they are needed.
+    void startMapReading();
+    // Waits for the reading thread, writes its debug lines and takes its
+    // maps and levels; false when no thread read them.
+    bool joinMapReading();
     void reportUserDatabase();
     void reportUnsavedDocuments();
 
@@ -73,6 +81,7 @@ private:
     tStyleManager *styleManager_ = nullptr;
     tSettingsFile *settings = nullptr;
     QSplashScreen *splash = nullptr;
+    std::unique_ptr<tMapReading> mapReading;
     QApplication *app = nullptr; // not owned
 };
 

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
+#include "model/ReadLog.h"
 #include "services/IconManager.h"
 #include "storage/Debug.h"
 
@@ -373,8 +374,11 @@ int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
         }
         const QString id = item->idString();
         if (itemIds_.contains(id)) {
-            debugLine(QStringLiteral("Warning: trying to add MapItem (%1) to tLevelMapFeature::addMapItems() more than once")
-                          .arg(item->text()));
+            // The name in the language current when the line is written.
+            debugLineLater([item] {
+                return QStringLiteral("Warning: trying to add MapItem (%1) to tLevelMapFeature::addMapItems() more than once")
+                    .arg(item->text());
+            });
             continue;
         }
         items_.push_back(item);

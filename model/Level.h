@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <list>
@@ -53,6 +54,8 @@ public:
     virtual bool isSystem() const { return isStd() || isAll(); }
 
     tLevelManager *owner() const { return owner_; }
+    // Hands the level to another manager (levels built on another thread).
+    void setOwner(tLevelManager *owner) { owner_ = owner; }
     // The name lookups and the custom levels document use.
     QString storedName() const { return name_; }
     bool isNamed(const QString &storedName) const { return name_ == storedName; }
@@ -169,7 +172,7 @@ public:
     tMapFeature *feature() const { return feature_; }
     tLevelMap *levelMap() const { return levelMap_; }
     tLevel *level() const;
-    std::list<tMapItem *> itemList() const { return items_; }
+    std::list<tMapItem *> itemList() const { return std::list<tMapItem *>(items_.cbegin(), items_.cend()); }
     QString featureName() const;
     QString idString() const;
     QString capIdString() const;
@@ -189,6 +192,6 @@ public:
 private:
     tMapFeature *feature_;        // not owned
     tLevelMap *levelMap_;         // not owned
-    std::list<tMapItem *> items_; // not owned
+    QList<tMapItem *> items_;     // not owned
     QHash<QString, tMapItem *> itemIds_; // the same items by Id
 };

@@ -196,6 +196,21 @@ tMap *tLevelManager::findMapWithId(const QString &id) const
     return maps ? maps->findMapWithId(id) : nullptr;
 }
 
+void tLevelManager::takeLevels(tLevelManager &other)
+{
+    if (&other == this)
+        return;
+    for (tLevel *level : other.levels_->objects())
+        level->setOwner(this);
+    for (tLevel *level : other.retiredLevels_)
+        level->setOwner(this);
+    levels_->takeAll(*other.levels_);
+    retiredLevels_.splice(retiredLevels_.end(), other.retiredLevels_);
+    retiredLevelMaps_.splice(retiredLevelMaps_.end(), other.retiredLevelMaps_);
+    indexStale_ = true;
+    other.indexStale_ = true;
+}
+
 void tLevelManager::retire(tLevel *level)
 {
     if (level)

@@ -85,6 +85,10 @@ public:
     // To be called when a level's stored name changed.
     void levelRenamed() { indexStale_ = true; }
 
+    // Takes every level of the other manager, with its state, after its own
+    // (and the ones it keeps alive); the levels become this manager's.
+    void takeLevels(tLevelManager &other);
+
     // Keeps a level, or level maps, alive until the manager is destroyed.
     void retire(tLevel *level);
     void retireLevelMaps(std::list<tLevelMap *> &levelMaps);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Map.h"
 
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "storage/Debug.h"
 #include "storage/FileUtil.h"
@@ -18,7 +19,7 @@ tMap::~tMap()
 {
     qDeleteAll(featureCaps_);
     featureCaps_.clear();
-    reader.reset();
+    document_.reset();
     trDisplayName_.reset();
 }
 
@@ -162,10 +163,6 @@ tMapItem::~tMapItem()
     textPosn_.reset();
     btn_.reset();
     mkr_.reset();
-    ptrLine_.reset();
-    textPtrLine_.reset();
-    trText_.reset();
-    trAbrText_.reset();
 }
 
 tLanguageManager *tMapItem::languageManager() const
@@ -175,13 +172,13 @@ tLanguageManager *tMapItem::languageManager() const
 
 QString tMapItem::text() const
 {
-    const QString translated = trText_->text();
+    const QString translated = trText_.text();
     return translated.isEmpty() ? text_ : translated;
 }
 
 QString tMapItem::abbrText() const
 {
-    const QString abbreviated = trAbrText_->text();
+    const QString abbreviated = trAbrText_.text();
     return abbreviated.isEmpty() ? text() : abbreviated;
 }
 

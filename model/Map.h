@@ -3,7 +3,6 @@
 #include "model/MapPoint.h"
 #include "services/LangText.h"
 
-#include <QDomElement>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -11,8 +10,12 @@
 #include <list>
 #include <memory>
 
-class XmlReader;
 class tLanguageManager;
+struct tMapBackgroundRecord;
+struct tMapDocument;
+struct tMapFeatureRecord;
+struct tMapItemRecord;
+struct tMapLevelRecord;
 class tLevelManager;
 class tMapFeature;
 class tMapFeatureCap;
@@ -46,34 +49,37 @@ public:
     tMapFeature *findFeatureWithIds(const QString &capId, const QString &featureId) const;
 
     tMapManager *owner() const { return owner_; }
+    // Hands the map to another manager (a map read on another thread).
+    void setOwner(tMapManager *owner) { owner_ = owner; }
     tLanguageManager *languageManager() const;
     tLevelManager *levelManager() const;
     const tLangText &trDisplayName() const { return *trDisplayName_; }
 
     // Reading one document (the map manager calls them in this order).
-    // Parses the text and reads its head; returns the map id (empty when the
-    // document has no usable head or does not parse).
+    // Parses the text in one pass and reads its head; returns the map id
+    // (empty when the document has no usable head or does not parse).
     QString readContents(const QString &contents);
     // Whether the last readContents found a text that is no well-formed XML;
     // such a document is not applied at all.
     // Also set for a text nested too deeply for the XML reader.
     bool parseFailed() const { return parseFailed_; }
     // For a new map: reads the categories of its own document, then drops
-    // the parsed document. False without one, or without Features.
+    // the parsed document. False without one, or without Features (or
+    // Features without child nodes).
     bool completeReading();
     // For a further document of a known map: reads the other map's
     // categories into this one, unless that document was merged before.
     void merge(tMap *other);
     bool sameId(const tMap *other) const;
 
-    bool readHead(XmlReader *reader);
-    bool readFeatures(XmlReader *reader);
-    bool readFeatureCap(const QDomElement &node);
+    bool readHead(const tMapDocument &document);
+    bool readFeatures(const tMapDocument &document);
+    bool readFeatureCap(const tMapFeatureRecord &node);
     bool appendFeatureCap(tMapFeatureCap *category);
 
 private:
     tMapManager *owner_;                       // not owned
-    std::unique_ptr<XmlReader> reader;         // only while the map is being read
+    std::unique_ptr<tMapDocument> document_;   // only while the map is being read
     QList<tMapFeatureCap *> featureCaps_;      // owned
     QHash<QString, tMapFeatureCap *> featureCapIds_; // the same categories by Id
     QString displayName_;
@@ -90,7 +96,7 @@ class tMapFeatureCap
 public:
     // Reads Name and Id only; the features and items follow once the map
     // has accepted the category (readBackgrounds, readLevels).
-    tMapFeatureCap(tMap *map, const QDomElement &node);
+    tMapFeatureCap(tMap *map, const tMapFeatureRecord &node);
     ~tMapFeatureCap();
     tMapFeatureCap(const tMapFeatureCap &) = delete;
     tMapFeatureCap &operator=(const tMapFeatureCap &) = delete;
@@ -107,13 +113,13 @@ public:
     tLanguageManager *languageManager() const;
     tLevelManager *levelManager() const;
 
-    // Each returns the number of child nodes read, or -1 when the node is
-    // missing or misnamed.
-    int readBackgrounds(const QDomElement &node);
-    int readLevels(const QDomElement &node);
-    bool readLevel(const QDomElement &node);
-    bool appendFeature(const QDomElement &node);
-    bool appendMapItem(const QDomElement &node, std::list<tMapItem *> &levelItems);
+    // Each returns the number of child nodes of the category's Backgrounds
+    // / Levels element, or -1 when it has none.
+    int readBackgrounds(const tMapFeatureRecord &node);
+    int readLevels(const tMapFeatureRecord &node);
+    bool readLevel(const tMapLevelRecord &node);
+    bool appendFeature(const tMapBackgroundRecord &node);
+    bool appendMapItem(const tMapItemRecord &node, std::list<tMapItem *> &levelItems);
     // Puts the items into the standard level of that id, under every
     // feature of this category.
     bool addLevelItems(const QString &levelId, const std::list<tMapItem *> &levelItems);
@@ -132,7 +138,7 @@ private:
 class tMapFeature
 {
 public:
-    tMapFeature(tMapFeatureCap *category, const QDomElement &node);
+    tMapFeature(tMapFeatureCap *category, const tMapBackgroundRecord &node);
     ~tMapFeature();
     tMapFeature(const tMapFeature &) = delete;
     tMapFeature &operator=(const tMapFeature &) = delete;
@@ -164,7 +170,7 @@ private:
 class tMapItem
 {
 public:
-    tMapItem(tMapFeatureCap *category, const QDomElement &node, int index);
+    tMapItem(tMapFeatureCap *category, const tMapItemRecord &node, int index);
     ~tMapItem();
     tMapItem(const tMapItem &) = delete;
     tMapItem &operator=(const tMapItem &) = delete;
@@ -185,19 +191,19 @@ public:
     const tMapPoint *textPosn() const { return textPosn_.get(); }
     const tMapPoint *btn() const { return btn_.get(); }
     const tMapPoint *mkr() const { return mkr_.get(); }
-    const tMapPointList *ptrLine() const { return ptrLine_.get(); }
-    const tMapPointList *textPtrLine() const { return textPtrLine_.get(); }
+    const tMapPointList *ptrLine() const { return &ptrLine_; }
+    const tMapPointList *textPtrLine() const { return &textPtrLine_; }
     // A set label position and a non-empty stored Text.
     bool hasTextPosn() const;
     bool hasBtn() const { return btn_ && btn_->isSet(); }
     bool hasMkr() const { return mkr_ && mkr_->isSet(); }
-    bool hasPtrLine() const { return ptrLine_ && ptrLine_->hasLine(); }
-    bool hasTextPtrLine() const { return textPtrLine_ && textPtrLine_->hasLine(); }
+    bool hasPtrLine() const { return ptrLine_.hasLine(); }
+    bool hasTextPtrLine() const { return textPtrLine_.hasLine(); }
 
     tMapFeatureCap *category() const { return category_; }
     tLanguageManager *languageManager() const;
-    const tLangText &trText() const { return *trText_; }
-    const tLangText &trAbrText() const { return *trAbrText_; }
+    const tLangText &trText() const { return trText_; }
+    const tLangText &trAbrText() const { return trAbrText_; }
 
     void setTextPosn(const QString &text);
     void setBtn(const QString &text);
@@ -218,12 +224,13 @@ private:
     std::unique_ptr<tMapPoint> textPosn_;
     std::unique_ptr<tMapPoint> btn_;
     std::unique_ptr<tMapPoint> mkr_;
-    std::unique_ptr<tMapPointList> ptrLine_;
-    std::unique_ptr<tMapPointList> textPtrLine_;
+    // The lines and texts are parts of the item (no allocation of their own).
+    tMapPointList ptrLine_;
+    tMapPointList textPtrLine_;
     int index_;
     QString text_;
     QString id_;
-    std::unique_ptr<tLangText> trText_;
-    std::unique_ptr<tLangText> trAbrText_;
+    tLangText trText_;
+    tLangText trAbrText_;
     tMapFeatureCap *category_; // not owned
 };

@@ -3,6 +3,8 @@
 
 #include "app/application.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
+#include "services/LanguageManager.h"
 #include "storage/Debug.h"
 #include "storage/FileXs.h"
 
@@ -46,10 +48,45 @@ tLanguageManager *tMapManager::languageManager() const
     return app ? app->languageManager() : nullptr;
 }
 
+const tLocaleCodes &tMapManager::localeCodes()
+{
+    if (!localeCodes_) {
+        localeCodes_ = std::make_unique<tLocaleCodes>();
+        if (const tLanguageManager *languages = languageManager())
+            for (const QString &name : languages->languageNames())
+                if (const tLanguage *language = languages->findLanguage(name))
+                    localeCodes_->add(language->code(), language->localeLanguage());
+    }
+    return *localeCodes_;
+}
+
+void tMapManager::setLocaleCodes(const tLocaleCodes &codes)
+{
+    localeCodes_ = std::make_unique<tLocaleCodes>(codes);
+}
+
+void tMapManager::takeMaps(tMapManager &other)
+{
+    if (&other == this)
+        return;
+    for (tMap *map : std::as_const(other.maps_)) {
+        map->setOwner(this);
+        maps_.append(map);
+        if (!map->id().isEmpty() && !mapIds_.contains(map->id()))
+            mapIds_.insert(map->id(), map);
+    }
+    other.maps_.clear();
+    other.mapIds_.clear();
+}
+
 void tMapManager::readMaps()
 {
+    readMaps(fileXs());
+}
+
+void tMapManager::readMaps(tFileXs *xs)
+{
     debugLine(QStringLiteral("....Begin MapManager.. readMaps()"));
-    tFileXs *xs = fileXs();
     if (!xs)
         return;
     const QStringList names = xs->mapFileNames();

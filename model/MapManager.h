@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class tApplication;
 class tFileXs;
 class tLanguageManager;
 class tLevelManager;
+class tLocaleCodes;
 class tMap;
 
 // Owns every map. Reads all map documents of the data database once at
@@ -27,6 +29,8 @@ public:
 
     // Reads every map document that the file access lists, in its order.
     void readMaps();
+    // The same from another file access (a reading thread's own).
+    void readMaps(tFileXs *source);
     // Reads one document: a new map, merged into a known map of its id, or
     // nothing (an empty text, or a text that does not parse).
     void readDocument(const QString &fileName, const QString &contents);
@@ -40,6 +44,15 @@ public:
     tFileXs *fileXs() const;
     tLevelManager *levelManager() const;
     tLanguageManager *languageManager() const;
+    // The language codes of the language manager with their locale numbers,
+    // taken from it on the first call (empty without a language manager).
+    // A reading thread gets them taken beforehand, on the GUI thread.
+    const tLocaleCodes &localeCodes();
+    void setLocaleCodes(const tLocaleCodes &codes);
+
+    // Takes every map of the other manager, in order, after its own; the
+    // maps become this manager's.
+    void takeMaps(tMapManager &other);
 
 private:
     QList<tMap *> maps_; // owned
@@ -48,4 +61,5 @@ private:
     tFileXs *fileXsOverride = nullptr;                 // not owned
     tLevelManager *levelManagerOverride = nullptr;     // not owned
     tLanguageManager *languageManagerOverride = nullptr; // not owned
+    std::unique_ptr<tLocaleCodes> localeCodes_;
 };

@@ -4,6 +4,8 @@
 #include "model/Map.h"
 #include "storage/FileUtil.h"
 
+#include <QVarLengthArray>
+
 namespace {
 // A whole base-10 integer, or nothing.
 std::optional<int> plainInt(const QString &text)
@@ -13,6 +15,40 @@ std::optional<int> plainInt(const QString &text)
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+// The pieces of a text of plain numbers joined by ";" (digits with an
+// optional leading "-", at most nine of them, empty pieces dropped): the
+// form of nearly every stored point and line, read here without making
+// strings. False for any other text, which then takes the general road;
+// both give the same points.
+bool plainPieces(QStringView text, QVarLengthArray<int, 16> &values)
+{
+    const QChar *p = text.data();
+    const QChar *const end = p + text.size();
+    while (p < end) {
+        if (*p == u';') {
+            ++p;
+            continue;
+        }
+        bool negative = false;
+        if (*p == u'-') {
+            negative = true;
+            ++p;
+        }
+        int digits = 0;
+        int value = 0;
+        for (; p < end && *p != u';'; ++p, ++digits) {
+            const char16_t c = p->unicode();
+            if (c < u'0' || c > u'9' || digits == 9)
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        if (digits == 0)
+            return false;
+        values.append(negative ? -value : value);
+    }
+    return true;
 }
 } // namespace
 
@@ -50,6 +86,17 @@ tMapPointList::tMapPointList(tMapItem *owner, const QString &text)
 bool tMapPointList::setFromString(const QString &text)
 {
     points_.clear();
+    QVarLengthArray<int, 16> values;
+    if (plainPieces(text, values)) {
+        if (values.size() % 2 != 0)
+            return false;
+        points_.reserve(values.size() / 2);
+        for (qsizetype i = 0; i + 1 < values.size(); i += 2)
+            points_.append(tMapPoint(values[i], values[i + 1]));
+        if (points_.isEmpty() && owner_ && owner_->hasBtn())
+            points_.append(*owner_->btn());
+        return true;
+    }
     bool result = true;
     const QStringList pieces = splitTrimmed(text);
     if (pieces.size() % 2 != 0)
@@ -98,6 +145,12 @@ int coordFromString(const QString &text)
 
 std::optional<tMapPoint> pointFromText(const QString &text)
 {
+    QVarLengthArray<int, 16> values;
+    if (plainPieces(text, values)) {
+        if (values.size() != 2)
+            return std::nullopt;
+        return tMapPoint(values[0], values[1]);
+    }
     const QStringList pieces = splitTrimmed(text);
     if (pieces.size() != 2)
         return std::nullopt;

@@ -1,50 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the map documents into the map model. Reading is tolerant: a bad
-// element is dropped with a "Warning" line and reading goes on. While the
-// items are read, the standard levels named by the Level elements are
-// created and filled through the level manager.
+// Reading the map documents into the map model. Each document is taken in
+// one pass of the XML stream reader (tMapDocument), then applied. Reading
+// is tolerant: a bad element is dropped with a "Warning" line and reading
+// goes on. While the items are read, the standard levels named by the
+// Level elements are created and filled through the level manager.
 #include "model/Map.h"
 
 #include "model/Level.h"
 #include "model/LevelManager.h"
+#include "model/MapDocument.h"
+#include "model/MapManager.h"
+#include "model/ReadLog.h"
 #include "storage/Debug.h"
 #include "storage/XmlReader.h"
 
+#include <QXmlStreamReader>
 
 namespace {
-// A missing attribute reads as an empty string.
-QString attr(const QDomElement &element, const QString &name)
+void readLangText(tLangText &text, const tLangTextRecord &record)
 {
-    return element.attribute(name, QStringLiteral(""));
+    // The codes were looked up with the language manager of the text's
+    // owner: without one, the record is empty.
+    for (const auto &entry : record)
+        text.insertText(entry.first, entry.second);
 }
 
-bool isElement(const QDomNode &node, const QString &tag)
+// A display name as tMap::displayName and tMapFeature::displayName make it,
+// for lines written later.
+QString shownName(const tLangText &translated, const QString &stored)
 {
-    return node.isElement() && node.nodeName() == tag;
+    const QString text = translated.text();
+    return text.isEmpty() ? stored : text;
 }
-
 } // namespace
 
 // ---------------------------------------------------------------------- tMap
 
 QString tMap::readContents(const QString &contents)
 {
-    reader = std::make_unique<XmlReader>();
-    parseFailed_ = !reader->initContentsReader(contents);
+    document_ = std::make_unique<tMapDocument>();
+    static const tLocaleCodes noCodes;
+    parseFailed_ = !document_->parse(contents, owner_ ? owner_->localeCodes() : noCodes);
     if (parseFailed_) {
-        reader.reset();
+        document_.reset();
         return QString();
     }
-    readHead(reader.get());
+    readHead(*document_);
     return id_;
 }
 
 bool tMap::completeReading()
 {
-    if (!reader)
+    if (!document_)
         return false;
-    const bool read = readFeatures(reader.get());
-    reader.reset();
+    const bool read = readFeatures(*document_);
+    document_.reset();
     return read;
 }
 
@@ -56,7 +66,8 @@ void tMap::merge(tMap *other)
     if (mergedAiFileIds_.contains(other->aiFileId_))
         return;
     mergedAiFileIds_.append(other->aiFileId_);
-    readFeatures(other->reader.get());
+    if (other->document_)
+        readFeatures(*other->document_);
 }
 
 bool tMap::sameId(const tMap *other) const
@@ -64,37 +75,29 @@ bool tMap::sameId(const tMap *other) const
     return other && !id_.isEmpty() && !other->id_.isEmpty() && id_ == other->id_;
 }
 
-bool tMap::readHead(XmlReader *xml)
+bool tMap::readHead(const tMapDocument &document)
 {
-    if (!xml || xml->enterElement(QStringLiteral("Head")) <= 0)
+    if (!document.hasMap)
         return false;
-    // Walked on the document's own nodes: a snapshot would copy each subtree.
-    for (bool at = xml->moveFirstChild(); at; at = xml->moveNextSibling()) {
-        if (!isElement(xml->current, QStringLiteral("Map")))
-            continue;
-        const QDomElement element = xml->current.toElement();
-        displayName_ = attr(element, QStringLiteral("DisplayName"));
-        id_ = attr(element, QStringLiteral("Id"));
-        aiFileId_ = attr(element, QStringLiteral("AiFileId"));
-        trDisplayName_->read(&element, QStringLiteral("Tr_DisplayName"));
-        if (id_.isEmpty())
-            debugLine(QStringLiteral("Warning .. missing Id on Map %1").arg(displayName_));
-        return true;
-    }
-    return false;
-}
-
-bool tMap::readFeatures(XmlReader *xml)
-{
-    if (!xml || xml->enterElement(QStringLiteral("Features")) <= 0)
-        return false;
-    for (bool at = xml->moveFirstChild(); at; at = xml->moveNextSibling())
-        if (isElement(xml->current, QStringLiteral("Feature")))
-            readFeatureCap(xml->current.toElement());
+    displayName_ = document.displayName;
+    id_ = document.id;
+    aiFileId_ = document.aiFileId;
+    readLangText(*trDisplayName_, document.trDisplayName);
+    if (id_.isEmpty())
+        debugLine(QStringLiteral("Warning .. missing Id on Map %1").arg(displayName_));
     return true;
 }
 
-bool tMap::readFeatureCap(const QDomElement &node)
+bool tMap::readFeatures(const tMapDocument &document)
+{
+    if (!document.hasFeatures)
+        return false;
+    for (const tMapFeatureRecord &feature : document.features)
+        readFeatureCap(feature);
+    return true;
+}
+
+bool tMap::readFeatureCap(const tMapFeatureRecord &node)
 {
     auto *category = new tMapFeatureCap(this, node);
     // The checks come first: a refused category leaves nothing behind, and
@@ -129,64 +132,58 @@ bool tMap::appendFeatureCap(tMapFeatureCap *category)
 
 // ------------------------------------------------------------ tMapFeatureCap
 
-tMapFeatureCap::tMapFeatureCap(tMap *map, const QDomElement &node)
-    : name_(attr(node, QStringLiteral("Name")))
-    , id_(attr(node, QStringLiteral("Id")))
+tMapFeatureCap::tMapFeatureCap(tMap *map, const tMapFeatureRecord &node)
+    : name_(node.name)
+    , id_(node.id)
     , map_(map)
 {
     if (id_.isEmpty())
         debugLine(QStringLiteral("Warning .. missing Id on tMapFeatureCap %1").arg(name_));
 }
 
-int tMapFeatureCap::readBackgrounds(const QDomElement &node)
+int tMapFeatureCap::readBackgrounds(const tMapFeatureRecord &node)
 {
-    const QDomElement backgrounds = node.firstChildElement(QStringLiteral("Backgrounds"));
-    if (backgrounds.isNull())
+    if (node.backgroundNodes < 0)
         return -1;
-    int read = 0;
-    for (QDomNode child = backgrounds.firstChild(); !child.isNull(); child = child.nextSibling(), ++read)
-        if (isElement(child, QStringLiteral("Background")))
-            appendFeature(child.toElement());
-    return read;
+    for (const tMapBackgroundRecord &background : node.backgrounds)
+        appendFeature(background);
+    return node.backgroundNodes;
 }
 
-int tMapFeatureCap::readLevels(const QDomElement &node)
+int tMapFeatureCap::readLevels(const tMapFeatureRecord &node)
 {
-    const QDomElement levels = node.firstChildElement(QStringLiteral("Levels"));
-    if (levels.isNull())
+    if (node.levelNodes < 0)
         return -1;
-    int read = 0;
-    for (QDomNode child = levels.firstChild(); !child.isNull(); child = child.nextSibling(), ++read)
-        if (isElement(child, QStringLiteral("Level")))
-            readLevel(child.toElement());
-    return read;
+    for (const tMapLevelRecord &level : node.levels)
+        readLevel(level);
+    return node.levelNodes;
 }
 
-bool tMapFeatureCap::readLevel(const QDomElement &node)
+bool tMapFeatureCap::readLevel(const tMapLevelRecord &node)
 {
-    const QString levelId = attr(node, QStringLiteral("Id"));
-    if (levelId.isEmpty()) {
+    if (node.id.isEmpty()) {
         debugLine(QStringLiteral("Warning .. missing Id on Level"));
         return false;
     }
     std::list<tMapItem *> levelItems;
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-        if (isElement(child, QStringLiteral("Item")))
-            appendMapItem(child.toElement(), levelItems);
-    return addLevelItems(levelId, levelItems);
+    items_.reserve(items_.size() + node.items.size());
+    for (const tMapItemRecord &item : node.items)
+        appendMapItem(item, levelItems);
+    return addLevelItems(node.id, levelItems);
 }
 
-bool tMapFeatureCap::appendFeature(const QDomElement &node)
+bool tMapFeatureCap::appendFeature(const tMapBackgroundRecord &node)
 {
     auto *feature = new tMapFeature(this, node);
-    if (feature->id().isEmpty()) {
-        debugLine(QStringLiteral("Warning .. missing Id on tMapFeature (%1 - %2)").arg(mapName(), feature->displayName()));
-        delete feature;
-        return false;
-    }
-    if (featureIds_.contains(feature->id())) {
-        debugLine(QStringLiteral("Warning .. trying to appendFeature (%1 - %2) more than once")
-                      .arg(mapName(), feature->displayName()));
+    if (feature->id().isEmpty() || featureIds_.contains(feature->id())) {
+        // Both names in the language current when the line is written.
+        const QString format = feature->id().isEmpty()
+            ? QStringLiteral("Warning .. missing Id on tMapFeature (%1 - %2)")
+            : QStringLiteral("Warning .. trying to appendFeature (%1 - %2) more than once");
+        const tMap *map = map_;
+        debugLineLater([format, map, name = feature->trName(), stored = feature->name()] {
+            return format.arg(map ? map->displayName() : QString(), shownName(name, stored));
+        });
         delete feature;
         return false;
     }
@@ -195,16 +192,20 @@ bool tMapFeatureCap::appendFeature(const QDomElement &node)
     return true;
 }
 
-bool tMapFeatureCap::appendMapItem(const QDomElement &node, std::list<tMapItem *> &levelItems)
+bool tMapFeatureCap::appendMapItem(const tMapItemRecord &node, std::list<tMapItem *> &levelItems)
 {
     auto *item = new tMapItem(this, node, int(items_.size()));
     if (item->idString().isEmpty()) {
-        debugLine(QStringLiteral("Warning .. missing Id on Map Item tMapFeatureCap::appendMapItem (%1)").arg(item->text()));
+        // An item without Id keeps no text: its name is empty.
+        debugLine(QStringLiteral("Warning .. missing Id on Map Item tMapFeatureCap::appendMapItem (%1)").arg(QString()));
         delete item;
         return false;
     }
     if (itemIds_.contains(item->idString())) {
-        debugLine(QStringLiteral("Warning .. trying to tMapFeatureCap::appendMapItem (%1) more than once").arg(item->text()));
+        debugLineLater([name = item->trText(), stored = item->storedText()] {
+            return QStringLiteral("Warning .. trying to tMapFeatureCap::appendMapItem (%1) more than once")
+                .arg(shownName(name, stored));
+        });
         delete item;
         return false;
     }
@@ -229,47 +230,44 @@ bool tMapFeatureCap::addLevelItems(const QString &levelId, const std::list<tMapI
 
 // --------------------------------------------------------------- tMapFeature
 
-tMapFeature::tMapFeature(tMapFeatureCap *category, const QDomElement &node)
-    : name_(attr(node, QStringLiteral("Name")))
-    , id_(attr(node, QStringLiteral("Id")))
+tMapFeature::tMapFeature(tMapFeatureCap *category, const tMapBackgroundRecord &node)
+    : name_(node.name)
+    , id_(node.id)
     , category_(category)
     , trName_(std::make_unique<tLangText>(category ? category->languageManager() : nullptr))
 {
     if (id_.isEmpty())
         return;
-    pixName_ = attr(node, QStringLiteral("ExportPix"));
-    trName_->read(&node, QStringLiteral("Tr_Name"));
+    pixName_ = node.exportPix;
+    readLangText(*trName_, node.trName);
 }
 
 // ------------------------------------------------------------------ tMapItem
 
-tMapItem::tMapItem(tMapFeatureCap *category, const QDomElement &node, int index)
-    : index_(index)
-    , trText_(std::make_unique<tLangText>(category ? category->languageManager() : nullptr))
-    , trAbrText_(std::make_unique<tLangText>(category ? category->languageManager() : nullptr))
+tMapItem::tMapItem(tMapFeatureCap *category, const tMapItemRecord &node, int index)
+    : ptrLine_(this)
+    , textPtrLine_(this)
+    , index_(index)
+    , trText_(category ? category->languageManager() : nullptr)
+    , trAbrText_(category ? category->languageManager() : nullptr)
     , category_(category)
 {
-    ptrLine_ = std::make_unique<tMapPointList>(this);
-    textPtrLine_ = std::make_unique<tMapPointList>(this);
-    const QString text = attr(node, QStringLiteral("Text"));
-    const QString id = attr(node, QStringLiteral("Id"));
-    if (id.isEmpty()) {
+    if (node.id.isEmpty()) {
         // An item without an Id keeps nothing.
-        debugLine(QStringLiteral("Warning..missing Id on MapItem (%1)").arg(text));
+        debugLine(QStringLiteral("Warning..missing Id on MapItem (%1)").arg(node.text));
         return;
     }
-    id_ = id;
-    trText_->read(&node, QStringLiteral("Tr_Text"));
-    trAbrText_->read(&node, QStringLiteral("TrAbr_Text"));
-    text_ = text;
+    id_ = node.id;
+    readLangText(trText_, node.trText);
+    readLangText(trAbrText_, node.trAbrText);
+    text_ = node.text;
     // The button before the lines: an empty line falls back to it.
-    setTextPosn(attr(node, QStringLiteral("TextPosn")));
-    setBtn(attr(node, QStringLiteral("Btn")));
-    setPtr(attr(node, QStringLiteral("Ptr")));
-    setTextPtr(attr(node, QStringLiteral("TextPtr")));
-    setMkr(attr(node, QStringLiteral("Mkr")));
+    setTextPosn(node.textPosn);
+    setBtn(node.btn);
+    setPtr(node.ptr);
+    setTextPtr(node.textPtr);
+    setMkr(node.mkr);
 }
-
 void tMapItem::setTextPosn(const QString &text)
 {
     textPosn_ = pointFromString(text);
@@ -284,14 +282,14 @@ void tMapItem::setBtn(const QString &text)
 
 void tMapItem::setPtr(const QString &text)
 {
-    ptrLine_->setFromString(text);
-    refuseOutside(*ptrLine_, "Ptr", text);
+    ptrLine_.setFromString(text);
+    refuseOutside(ptrLine_, "Ptr", text);
 }
 
 void tMapItem::setTextPtr(const QString &text)
 {
-    textPtrLine_->setFromString(text);
-    refuseOutside(*textPtrLine_, "TextPtr", text);
+    textPtrLine_.setFromString(text);
+    refuseOutside(textPtrLine_, "TextPtr", text);
 }
 
 void tMapItem::setMkr(const QString &text)
@@ -320,4 +318,230 @@ std::unique_ptr<tMapPoint> tMapItem::pointFromString(const QString &text)
 {
     const std::optional<tMapPoint> point = pointFromText(text);
     return point ? std::make_unique<tMapPoint>(*point) : nullptr;
+}
+// ------------------------------------------------------------ tMapDocument
+
+namespace {
+// A node the DOM of the same text would hold as a child: an element, a
+// comment, a processing instruction, an entity reference, or text that is
+// not blank.
+bool isDomNode(const QXmlStreamReader &xml)
+{
+    switch (xml.tokenType()) {
+    case QXmlStreamReader::StartElement:
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::ProcessingInstruction:
+    case QXmlStreamReader::EntityReference:
+        return true;
+    case QXmlStreamReader::Characters:
+        return !xml.text().trimmed().isEmpty();
+    default:
+        return false;
+    }
+}
+
+QString attrValue(const QXmlStreamAttributes &attributes, QStringView name)
+{
+    for (const QXmlStreamAttribute &attribute : attributes)
+        if (attribute.qualifiedName() == name)
+            return attribute.value().isEmpty() ? QStringLiteral("") : attribute.value().toString();
+    return QStringLiteral("");
+}
+
+void readTexts(tLangTextRecord &record, const QXmlStreamAttributes &attributes, const tLocaleCodes &codes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const int number = codes.number(attribute.qualifiedName());
+        if (number >= 0)
+            record.append({number, attribute.value().toString()});
+    }
+}
+} // namespace
+
+bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes)
+{
+    // The same rules of well-formedness as the XML reader's DOM documents:
+    // the stream reader's, plus a single document type declaration before
+    // the root element and the reader's nesting limit.
+    QXmlStreamReader xml(contents);
+    xml.setNamespaceProcessing(false);
+    bool ok = true;
+    bool inProlog = true;
+    bool dtdSeen = false;
+    int depth = 0;
+
+    // Depths of the elements being read (0: none open), and whether each
+    // first-of-its-name element has been met.
+    int headDepth = 0, mapDepth = 0;
+    bool headSeen = false, mapSeen = false, trDisplayNameSeen = false;
+    int featuresDepth = 0;
+    bool featuresSeen = false;
+    int capDepth = 0, backgroundsDepth = 0, backgroundDepth = 0, levelsDepth = 0, levelDepth = 0, itemDepth = 0;
+    bool backgroundsSeen = false, levelsSeen = false, trNameSeen = false, trTextSeen = false, trAbrTextSeen = false;
+    tMapFeatureRecord *cap = nullptr;
+    tMapLevelRecord *level = nullptr;
+    tMapItemRecord *item = nullptr;
+
+    while (ok && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (xml.hasError()) {
+            ok = false;
+            break;
+        }
+        // Child nodes of the elements whose child count matters.
+        if (isDomNode(xml)) {
+            const int parentDepth = depth; // for a start tag, before it opens
+            if (featuresDepth && parentDepth == featuresDepth)
+                hasFeatures = true;
+            if (backgroundsDepth && parentDepth == backgroundsDepth)
+                ++cap->backgroundNodes;
+            if (levelsDepth && parentDepth == levelsDepth)
+                ++cap->levelNodes;
+        }
+        switch (token) {
+        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::EndDocument:
+            break;
+        case QXmlStreamReader::DTD:
+            if (!inProlog || dtdSeen)
+                ok = false;
+            dtdSeen = true;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::EntityReference:
+            inProlog = false;
+            break;
+        case QXmlStreamReader::Characters:
+            inProlog = false;
+            // Text beside the root element.
+            if (depth == 0 && !xml.text().trimmed().isEmpty())
+                ok = false;
+            break;
+        case QXmlStreamReader::StartElement: {
+            inProlog = false;
+            if (++depth > XmlReader::maxNestingDepth()) {
+                ok = false;
+                break;
+            }
+            const QStringView name = xml.qualifiedName();
+            // The head: the first Head, its first Map child, that one's
+            // first Tr_DisplayName below it.
+            if (!headSeen && name == u"Head") {
+                headSeen = true;
+                headDepth = depth;
+            } else if (headDepth && !mapSeen && depth == headDepth + 1 && name == u"Map") {
+                mapSeen = true;
+                mapDepth = depth;
+                hasMap = true;
+                const QXmlStreamAttributes attributes = xml.attributes();
+                displayName = attrValue(attributes, u"DisplayName");
+                id = attrValue(attributes, u"Id");
+                aiFileId = attrValue(attributes, u"AiFileId");
+            } else if (mapDepth && depth > mapDepth && !trDisplayNameSeen && name == u"Tr_DisplayName") {
+                trDisplayNameSeen = true;
+                readTexts(trDisplayName, xml.attributes(), codes);
+            }
+            // The categories: the first Features and its Feature children.
+            if (!featuresSeen && name == u"Features") {
+                featuresSeen = true;
+                featuresDepth = depth;
+            } else if (featuresDepth && depth == featuresDepth + 1 && name == u"Feature") {
+                capDepth = depth;
+                features.append(tMapFeatureRecord());
+                cap = &features.last();
+                const QXmlStreamAttributes attributes = xml.attributes();
+                cap->name = attrValue(attributes, u"Name");
+                cap->id = attrValue(attributes, u"Id");
+                backgroundsSeen = levelsSeen = false;
+            } else if (capDepth && depth == capDepth + 1 && !backgroundsSeen && name == u"Backgrounds") {
+                backgroundsSeen = true;
+                backgroundsDepth = depth;
+                cap->backgroundNodes = 0;
+            } else if (capDepth && depth == capDepth + 1 && !levelsSeen && name == u"Levels") {
+                levelsSeen = true;
+                levelsDepth = depth;
+                cap->levelNodes = 0;
+            } else if (backgroundsDepth && depth == backgroundsDepth + 1 && name == u"Background") {
+                backgroundDepth = depth;
+                cap->backgrounds.append(tMapBackgroundRecord());
+                tMapBackgroundRecord &background = cap->backgrounds.last();
+                const QXmlStreamAttributes attributes = xml.attributes();
+                background.id = attrValue(attributes, u"Id");
+                background.name = attrValue(attributes, u"Name");
+                background.exportPix = attrValue(attributes, u"ExportPix");
+                trNameSeen = false;
+            } else if (backgroundDepth && depth > backgroundDepth && !trNameSeen && name == u"Tr_Name") {
+                trNameSeen = true;
+                readTexts(cap->backgrounds.last().trName, xml.attributes(), codes);
+            } else if (levelsDepth && depth == levelsDepth + 1 && name == u"Level") {
+                levelDepth = depth;
+                cap->levels.append(tMapLevelRecord());
+                level = &cap->levels.last();
+                level->id = attrValue(xml.attributes(), u"Id");
+            } else if (levelDepth && depth == levelDepth + 1 && !level->id.isEmpty() && name == u"Item") {
+                // The items of a Level without Id are never read.
+                itemDepth = depth;
+                level->items.append(tMapItemRecord());
+                item = &level->items.last();
+                const QXmlStreamAttributes attributes = xml.attributes();
+                for (const QXmlStreamAttribute &attribute : attributes) {
+                    const QStringView key = attribute.qualifiedName();
+                    QString *field = key == u"Text"       ? &item->text
+                                   : key == u"Id"         ? &item->id
+                                   : key == u"TextPosn"   ? &item->textPosn
+                                   : key == u"Btn"        ? &item->btn
+                                   : key == u"Ptr"        ? &item->ptr
+                                   : key == u"TextPtr"    ? &item->textPtr
+                                   : key == u"Mkr"        ? &item->mkr
+                                                          : nullptr;
+                    if (field)
+                        *field = attribute.value().toString();
+                }
+                trTextSeen = trAbrTextSeen = false;
+            } else if (itemDepth && depth > itemDepth && !trTextSeen && name == u"Tr_Text") {
+                trTextSeen = true;
+                readTexts(item->trText, xml.attributes(), codes);
+            } else if (itemDepth && depth > itemDepth && !trAbrTextSeen && name == u"TrAbr_Text") {
+                trAbrTextSeen = true;
+                readTexts(item->trAbrText, xml.attributes(), codes);
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth == mapDepth)
+                mapDepth = 0;
+            if (depth == headDepth)
+                headDepth = 0;
+            if (depth == itemDepth)
+                itemDepth = 0;
+            if (depth == levelDepth)
+                levelDepth = 0;
+            if (depth == levelsDepth)
+                levelsDepth = 0;
+            if (depth == backgroundDepth)
+                backgroundDepth = 0;
+            if (depth == backgroundsDepth)
+                backgroundsDepth = 0;
+            if (depth == capDepth)
+                capDepth = 0;
+            if (depth == featuresDepth)
+                featuresDepth = 0;
+            --depth;
+            break;
+        default:
+            // Nothing else may follow the document type declaration.
+            ok = false;
+            break;
+        }
+    }
+    if (ok && (xml.hasError() || depth != 0))
+        ok = false;
+    if (!ok) {
+        logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
+        *this = tMapDocument();
+        return false;
+    }
+    return true;
 }

@@ -140,6 +140,14 @@ public:
         return result;
     }
 
+    // Moves every entry of the other list, with its state, behind this
+    // list's own.
+    void takeAll(tObjectManager &other)
+    {
+        if (&other != this)
+            _ObjectCaps.splice(_ObjectCaps.end(), other._ObjectCaps);
+    }
+
     // Number of entries, removed ones included.
     int size() const { return int(_ObjectCaps.size()); }
 

@@ -64,6 +64,13 @@ tFileXsDb::tFileXsDb(tApplication *app, const QString &dataDbPath, const QString
                userDbPath.isEmpty() ? databasePath(2) : userDbPath);
 }
 
+tFileXsDb::tFileXsDb(const QString &dataDbPath, DataOnly)
+    : tFileXs(nullptr)
+{
+    roDb = new tDataBase(dataDbPath, true);
+    rwDb = tDataBase::unopened(QString());
+}
+
 void tFileXsDb::openStores(const QString &dataDbPath, const QString &userDbPath)
 {
     // The data database is only read: opened read-only, a missing file stays

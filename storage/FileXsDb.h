@@ -12,6 +12,11 @@ public:
     explicit tFileXsDb(tApplication *app);
     // Over given database files (tests, tools).
     tFileXsDb(tApplication *app, const QString &dataDbPath, const QString &userDbPath);
+    // Only the data database, on a read-only connection of the calling
+    // thread (Qt's connections serve only the thread that made them); the
+    // user documents are neither read nor written.
+    struct DataOnly {};
+    tFileXsDb(const QString &dataDbPath, DataOnly);
     ~tFileXsDb() override;
 
     QStringList mapFileNames() override;

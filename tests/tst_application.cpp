@@ -6,7 +6,9 @@
 #include "app/MainWidget.h"
 #include "app/application.h"
 #include "help/HelpWindow.h"
+#include "model/Level.h"
 #include "model/LevelManager.h"
+#include "model/Map.h"
 #include "model/MapManager.h"
 #include "services/LanguageManager.h"
 #include "storage/DataBase.h"
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSplashScreen>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QSqlDatabase>
@@ -168,6 +171,85 @@ QString storedText(const QString &userDb, bool settings)
     tFileXsDb store(nullptr, testsupport::dataDbPath(), userDb);
     return settings ? store.loadSettingsText() : store.loadCustomLevelsText();
 }
+QString langTexts(const tLangText &text)
+{
+    QStringList parts;
+    for (auto it = text.texts().begin(); it != text.texts().end(); ++it)
+        parts << QString::number(it.key()) + "=" + it.value();
+    return parts.join('|');
+}
+
+QString pointText(const tMapPoint *point)
+{
+    return point ? QString("%1;%2").arg(point->x()).arg(point->y()) : QString("-");
+}
+
+QString lineText(const tMapPointList *line)
+{
+    QStringList points;
+    if (line)
+        for (const tMapPoint &point : line->points())
+            points << pointText(&point);
+    return points.join(' ');
+}
+
+// Everything the reading makes, in order and in the current language: maps,
+// categories, features, items with their texts and points, and the levels
+// with the items of every level feature.
+QString modelText(const tMapManager &maps, const tLevelManager &levels)
+{
+    QString text;
+    for (const tMap *map : maps.maps()) {
+        text += QString("map %1 %2 %3 [%4] %5\n")
+                    .arg(map->id(), map->displayName(), map->aiFileId(), map->mergedAiFileIds().join(','),
+                         langTexts(map->trDisplayName()));
+        for (const tMapFeatureCap *category : map->featureCaps()) {
+            text += QString(" category %1 %2\n").arg(category->id(), category->name());
+            for (const tMapFeature *feature : category->features())
+                text += QString("  feature %1 %2 %3 %4\n")
+                            .arg(feature->id(), feature->displayName(), feature->pixName(), langTexts(feature->trName()));
+            for (const tMapItem *item : category->items())
+                text += QString("  item %1 %2 %3 %4 %5 | %6 %7 %8 | %9")
+                            .arg(item->index())
+                            .arg(item->idString(), item->text(), item->abbrText(), langTexts(item->trText()),
+                                 pointText(item->textPosn()), pointText(item->btn()), pointText(item->mkr()))
+                            .arg(lineText(item->ptrLine()) + " / " + lineText(item->textPtrLine()) + "\n");
+        }
+    }
+    for (const tLevel *level : levels.levels()) {
+        text += QString("level %1 %2\n").arg(level->storedName(), level->name());
+        for (const tLevelMap *levelMap : level->mapList())
+            for (const tLevelMapFeature *feature : levelMap->featureList()) {
+                QStringList ids;
+                for (const tMapItem *item : feature->itemList())
+                    ids << item->idString();
+                text += QString(" %1/%2: %3\n").arg(levelMap->idString(), feature->idString(), ids.join(' '));
+            }
+    }
+    return text;
+}
+
+// The lines of the map reading: from its first line to its last.
+QStringList readingLines(const QStringList &lines)
+{
+    const qsizetype first = lines.indexOf("....Begin MapManager.. readMaps()");
+    const qsizetype last = lines.indexOf("....End MapManager.. readMaps()");
+    if (first < 0 || last < first)
+        return {};
+    return lines.mid(first, last - first + 1);
+}
+
+// A document whose repeated feature and item are named in German, so that
+// their warnings depend on the language current when they are written.
+const char *const translatedDocument = R"XML(<PelqML><Head>
+  <Map DisplayName="Translated" Id="TR" AiFileId="TR"><Tr_DisplayName de="Übersetzt"/></Map></Head>
+  <Features><Feature Name="Peaks" Id="PK"><Backgrounds>
+    <Background Id="B" Name="Peaks" ExportPix="Testland_Towns.png"><Tr_Name de="Gipfel"/></Background>
+    <Background Id="B" Name="Peaks again"><Tr_Name de="Gipfel nochmals"/></Background></Backgrounds>
+    <Levels><Level Id="0">
+      <Item Id="P" Text="Peak" Btn="10;10"><Tr_Text de="Spitze"/></Item>
+      <Item Id="P" Text="Peak again" Btn="11;11"><Tr_Text de="Spitze nochmals"/></Item>
+    </Level></Levels></Feature></Features></PelqML>)XML";
 } // namespace
 
 class ApplicationTest : public QObject
@@ -190,6 +272,8 @@ private slots:
     void unsavedDocumentsAtExit_data();
     void unsavedDocumentsAtExit();
     void brokenSoundDoesNotHoldUpTheEnd();
+    void threadedReadingGivesTheSerialModel_data();
+    void threadedReadingGivesTheSerialModel();
 };
 
 void ApplicationTest::constants()
@@ -517,6 +601,100 @@ void ApplicationTest::brokenSoundDoesNotHoldUpTheEnd()
     QVERIFY(run.err.contains("Initialisation took"));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err.count("Pelq_NewMap.wav is no complete PCM WAV file"), 1);
+}
+
+void ApplicationTest::threadedReadingGivesTheSerialModel_data()
+{
+    QTest::addColumn<bool>("gameData");
+    QTest::addColumn<QString>("chosenLanguage"); // empty: no first run
+
+    QTest::newRow("fixture") << false << QString();
+    QTest::newRow("fixture, first run choosing German") << false << QString("Deutsch");
+    QTest::newRow("game data") << true << QString();
+}
+
+void ApplicationTest::threadedReadingGivesTheSerialModel()
+{
+    QFETCH(bool, gameData);
+    QFETCH(QString, chosenLanguage);
+
+    QTemporaryDir scratch;
+    QString dataDb = testsupport::dataDbPath();
+    if (!gameData) {
+        // The fixture with one more document, named in two languages.
+        dataDb = scratch.path() + "/Daredo.sq";
+        QVERIFY(QFile::copy(testsupport::fixtureDbPath(), dataDb));
+        QFile::setPermissions(dataDb, QFile::ReadOwner | QFile::WriteOwner);
+        tDataBase store(dataDb);
+        QVERIFY(store.putText("ReadOnly/Maps/600_Translated.xml", QString::fromUtf8(translatedDocument)));
+    }
+    const QString userDb = scratch.path() + "/Zevuze.sq";
+    if (chosenLanguage.isEmpty())
+        testsupport::seedSettings(userDb);
+
+    // The first-run chooser is answered with the language; every other
+    // dialog (the New Game dialog) is rejected.
+    QTimer answer;
+    answer.setInterval(20);
+    bool chose = false;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *combo = dialog->findChild<QComboBox *>("CbLangMan")) {
+            combo->setCurrentText(chosenLanguage);
+            emit combo->textActivated(combo->currentText());
+            chose = true;
+            dialog->accept();
+            return;
+        }
+        dialog->reject();
+    });
+    answer.start();
+
+    QString threaded;
+    QStringList threadedLines;
+    QString language;
+    {
+        testsupport::MessageCapture capture;
+        tApplication application(qobject_cast<QApplication *>(qApp), dataDb, userDb);
+        threadedLines = readingLines(capture.lines());
+        threaded = modelText(*application.mapManager(), *application.levelManager());
+        language = application.languageManager()->currentName();
+    }
+    answer.stop();
+    QCOMPARE(chose, !chosenLanguage.isEmpty());
+    if (!chosenLanguage.isEmpty())
+        QCOMPARE(language, chosenLanguage);
+
+    // The same documents read on this thread in the same language.
+    QString serial;
+    QStringList serialLines;
+    {
+        tFileXsDb xs(nullptr, dataDb, scratch.path() + "/Other.sq");
+        tLanguageManager languages(nullptr, &xs);
+        languages.setLanguageByName(language);
+        testsupport::MessageCapture capture;
+        tLevelManager levels(nullptr, nullptr, &xs);
+        tMapManager maps(nullptr, &xs, &levels, &languages);
+        maps.readMaps();
+        levels.makeStdLevelsCumulative();
+        serialLines = readingLines(capture.lines());
+        serial = modelText(maps, levels);
+        levels.clear();
+    }
+    QVERIFY(!threadedLines.isEmpty());
+    QCOMPARE(threadedLines, serialLines);
+    QCOMPARE(threaded, serial);
+    QVERIFY(threaded.contains("\nmap "));
+    if (!gameData) {
+        // The repeats are named in the language chosen while they were read.
+        const bool german = chosenLanguage == "Deutsch";
+        QVERIFY(threadedLines.contains(german ? "Warning .. trying to tMapFeatureCap::appendMapItem (Spitze nochmals) more than once"
+                                              : "Warning .. trying to tMapFeatureCap::appendMapItem (Peak again) more than once"));
+        QVERIFY(threadedLines.contains(german ? "Warning .. trying to appendFeature (Übersetzt - Gipfel nochmals) more than once"
+                                              : "Warning .. trying to appendFeature (Translated - Peaks again) more than once"));
+    }
 }
 
 QUORVIA_TEST_MAIN(ApplicationTest)

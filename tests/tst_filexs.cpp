@@ -18,6 +18,7 @@
 #include <QSoundEffect>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
@@ -97,6 +98,7 @@ private slots:
     void soundsAreExtracted();
     void missingDataDatabaseIsReportedAndNotCreated();
     void destroyingClosesBothDatabases();
+    void dataOnlyAccessReadsOnThreadOfItsOwn();
     void removalDeletesOnlyUserData();
     void soundsWrittenOnlyWhenMissingOrDifferent();
     void brokenSoundsAreLeftOut_data();
@@ -307,6 +309,40 @@ void FileXsTest::destroyingClosesBothDatabases()
     tFileXsDb again(nullptr, testsupport::fixtureDbPath(), user.path() + "/Zevuze.sq");
     QCOMPARE(again.loadSettingsText(), QString("kept"));
     QVERIFY(!again.loadMiscText("Contributors.txt").isEmpty());
+}
+
+void FileXsTest::dataOnlyAccessReadsOnThreadOfItsOwn()
+{
+    // What the map reading thread reads: the same names and texts as the
+    // full file access, over one connection of that thread, closed again
+    // there; no user database is made.
+    QTemporaryDir user;
+    tFileXsDb full(nullptr, testsupport::fixtureDbPath(), user.path() + "/Zevuze.sq");
+    QStringList names, texts;
+    for (const QString &name : full.mapFileNames()) {
+        names << name;
+        texts << full.loadMapText(name);
+    }
+    QVERIFY(names.size() > 3);
+    const QStringList before = QSqlDatabase::connectionNames();
+    QStringList threadNames, threadTexts, connectionsThere;
+    bool userOpen = true;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        tFileXsDb data(testsupport::fixtureDbPath(), tFileXsDb::DataOnly{});
+        connectionsThere = QSqlDatabase::connectionNames();
+        threadNames = data.mapFileNames();
+        for (const QString &name : std::as_const(threadNames))
+            threadTexts << data.loadMapText(name);
+        userOpen = data.userStore()->isOpen();
+    }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QCOMPARE(threadNames, names);
+    QCOMPARE(threadTexts, texts);
+    QCOMPARE(connectionsThere.size(), before.size() + 1);
+    QVERIFY(!userOpen);
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+    QCOMPARE(QDir(user.path()).entryList(QDir::Files), QStringList{"Zevuze.sq"});
 }
 
 void FileXsTest::removalDeletesOnlyUserData()

@@ -4,11 +4,11 @@
 #include "tests/testsupport.h"
 
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "model/MapPoint.h"
 #include "services/LanguageManager.h"
 
-#include <QDomDocument>
 #include <memory>
 
 namespace {
@@ -20,12 +20,6 @@ QString pointsText(const QList<tMapPoint> &points)
     for (const tMapPoint &p : points)
         parts << QString("%1,%2").arg(p.x()).arg(p.y());
     return parts.join(' ');
-}
-
-QDomElement elementOf(QDomDocument &doc, const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
 }
 
 // One map read from a document text, with English as the current language.
@@ -254,8 +248,9 @@ void TestMapModel::lineForm()
     QFETCH(bool, hasLine);
 
     // An owner item with only a button point.
-    QDomDocument doc;
-    const QDomElement node = elementOf(doc, QString("<Item Id=\"o\" Btn=\"%1\"/>").arg(btn));
+    tMapItemRecord node;
+    node.id = "o";
+    node.btn = btn;
     tMapItem owner(nullptr, node, 0);
     QCOMPARE(owner.hasBtn(), !btn.isEmpty());
 
@@ -477,8 +472,10 @@ void TestMapModel::lookups()
 
 void TestMapModel::lookupsWithoutOwners()
 {
-    QDomDocument doc;
-    const QDomElement node = elementOf(doc, "<Background Id=\"B\" Name=\"Alone\"><Tr_Name de=\"Allein\"/></Background>");
+    tMapBackgroundRecord node;
+    node.id = "B";
+    node.name = "Alone";
+    node.trName = {{int(QLocale::German), "Allein"}};
     testsupport::MessageCapture capture;
     const tMapFeature feature(nullptr, node);
     QCOMPARE(feature.displayName(), QString("Alone"));
@@ -489,7 +486,7 @@ void TestMapModel::lookupsWithoutOwners()
     QVERIFY(!feature.findMapItemWithId("x"));
     QVERIFY(capture.lines().isEmpty());
 
-    const tMapFeatureCap category(nullptr, doc.createElement("Feature"));
+    const tMapFeatureCap category(nullptr, tMapFeatureRecord());
     QVERIFY(category.mapName().isNull());
     QVERIFY(!category.levelManager());
     // Both warnings of the category: the one of the missing Id when it is made.

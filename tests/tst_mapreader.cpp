@@ -19,9 +19,11 @@
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXsDb.h"
+#include "storage/XmlReader.h"
 
 #include <memory>
 
@@ -140,6 +142,9 @@ private slots:
     void standardLevelsAreLimited();
     void hostileSizesReadWhole();
     void withoutFileAccessOrData();
+    void parsesExactlyWhatTheXmlReaderParses_data();
+    void parsesExactlyWhatTheXmlReaderParses();
+    void elementsFoundWhereTheFormatPlacesThem();
 
 private:
     std::unique_ptr<Model> fixture; // the whole fixture, read once
@@ -421,8 +426,9 @@ void TestMapReader::featureWithoutBackgrounds()
     // The level exists, but without a feature the items join no level.
     QCOMPARE(storedLevelNames(*model.levels), QStringList{"2"});
     QCOMPARE(levelContents(model.levels->findLevel("2")), QString());
-    QCOMPARE(map->featureCaps().at(0)->readBackgrounds(QDomElement()), -1);
-    QCOMPARE(map->featureCaps().at(1)->readLevels(QDomElement()), -1);
+    // A category without Backgrounds, or without Levels, reads none of them.
+    QCOMPARE(map->featureCaps().at(0)->readBackgrounds(tMapFeatureRecord()), -1);
+    QCOMPARE(map->featureCaps().at(1)->readLevels(tMapFeatureRecord()), -1);
 }
 
 void TestMapReader::hostileDocuments_data()
@@ -709,6 +715,76 @@ void TestMapReader::withoutFileAccessOrData()
         model.maps->clear();
         QVERIFY(model.maps->maps().isEmpty());
     }
+}
+
+void TestMapReader::parsesExactlyWhatTheXmlReaderParses_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("parses");
+
+    const QString map = R"(<R><Head><Map DisplayName="P" Id="P" AiFileId="p"/></Head></R>)";
+    QTest::newRow("plain") << map << true;
+    QTest::newRow("prolog with declaration, comment, instruction")
+        << "<?xml version=\"1.0\"?>\n\n<!DOCTYPE R>\n<!-- c -->\n<?pi data?>\n" + map << true;
+    QTest::newRow("internal entity") << "<!DOCTYPE R [ <!ENTITY n \"Named\"> ]>" + QString(map).replace("\"P\"", "\"&n;\"") << true;
+    QTest::newRow("two document types") << "<!DOCTYPE a><!DOCTYPE b>" + map << false;
+    QTest::newRow("text before the root") << "junk" + map << false;
+    QTest::newRow("text after the root") << map + "junk" << false;
+    QTest::newRow("cut off") << map.left(map.size() - 8) << false;
+    QTest::newRow("undeclared entity") << QString(map).replace("\"P\"", "\"&nope;\"") << false;
+    QTest::newRow("64 levels deep") << "<R>" + QString("<a>").repeated(63) + QString("</a>").repeated(63)
+                                          + "<Head><Map Id=\"P\"/></Head></R>" << true;
+    QTest::newRow("65 levels deep") << "<R>" + QString("<a>").repeated(64) + QString("</a>").repeated(64)
+                                          + "<Head><Map Id=\"P\"/></Head></R>" << false;
+}
+
+void TestMapReader::parsesExactlyWhatTheXmlReaderParses()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, parses);
+
+    testsupport::MessageCapture capture;
+    XmlReader reader;
+    QCOMPARE(reader.initContentsReader(document), parses);
+    capture.clear();
+
+    // A document the XML reader refuses is skipped whole, with its lines.
+    Model model;
+    model.read("p.xml", document);
+    QCOMPARE(model.maps->maps().size(), parses ? 1 : 0);
+    if (parses)
+        QCOMPARE(model.maps->maps().at(0)->id().isEmpty(), false);
+    else
+        QCOMPARE(capture.lines(), (QStringList{"Quorvia Critical Error: initContentsReader() ... error parsing contents",
+                                               "Warning .. map document p.xml does not parse and is skipped"}));
+}
+
+void TestMapReader::elementsFoundWhereTheFormatPlacesThem()
+{
+    // The first Head anywhere in the document (here within an item), the
+    // first Map child of it; the first Backgrounds and Levels child of a
+    // category; the first text element of its name at any depth below its
+    // element.
+    Model model;
+    model.languages->setLanguageByName("Deutsch");
+    testsupport::MessageCapture capture;
+    model.read("places.xml", R"(<R><Features><Feature Name="A" Id="A">
+        <Levels><Level Id="1"><Item Id="i1" Text="x"><Head><x><Map Id="no"/></x><Map DisplayName="Inner" Id="IN" AiFileId="z">
+          <Tr_DisplayName de="Innen"/></Map><Map Id="later"/></Head><y><Tr_Text de="tief"/></y><Tr_Text de="flach"/></Item>
+          <Extra><Item Id="i2"/></Extra></Level></Levels>
+        <Backgrounds><Background Id="B" Name="b"><x><Tr_Name de="tief"/></x><Tr_Name de="flach"/></Background></Backgrounds>
+        <Backgrounds><Background Id="C" Name="c"/></Backgrounds></Feature></Features>
+        <Head><Map Id="late"/></Head></R>)");
+    QVERIFY(capture.lines().isEmpty());
+    QCOMPARE(mapIds(*model.maps), QStringList{"IN"});
+    const tMap *map = model.maps->maps().at(0);
+    QCOMPARE(map->displayName(), QString("Innen"));
+    const tMapFeatureCap *category = map->featureCaps().at(0);
+    QCOMPARE(category->features().size(), 1);
+    QCOMPARE(category->features().at(0)->displayName(), QString("tief"));
+    QCOMPARE(itemIds(category->items()), QString("i1"));
+    QCOMPARE(category->items().at(0)->text(), QString("tief"));
+    QCOMPARE(levelContents(model.levels->findLevel("1")), QString("IN/B: i1"));
 }
 
 QUORVIA_TEST_MAIN(TestMapReader)

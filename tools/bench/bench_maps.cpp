@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtGlobal>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -72,7 +73,14 @@ QString makeGeneratedDatabase()
     return db;
 }
 
+// Bytes handed out by the allocator now.
+double heapMiB()
+{
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
 struct Counts {
+    double modelMiB = 0;     // heap held by the maps and levels once read
     double readMs = 0;       // reading the documents, with the levels filled
     double cumulativeMs = 0; // making the standard levels cumulative
     int maps = 0;
@@ -85,6 +93,7 @@ struct Counts {
 Counts readAll(tFileXsDb &xs, tLanguageManager &languages)
 {
     Counts counts;
+    const double heapBefore = heapMiB();
     auto levels = std::make_unique<tLevelManager>(nullptr, nullptr, &xs);
     auto maps = std::make_unique<tMapManager>(nullptr, &xs, levels.get(), &languages);
     QElapsedTimer timer;
@@ -94,6 +103,7 @@ Counts readAll(tFileXsDb &xs, tLanguageManager &languages)
     timer.restart();
     levels->makeStdLevelsCumulative();
     counts.cumulativeMs = timer.nsecsElapsed() / 1e6;
+    counts.modelMiB = heapMiB() - heapBefore;
     counts.maps = maps->maps().size();
     for (const tMap *map : maps->maps())
         for (const tMapFeatureCap *category : map->featureCaps())
@@ -123,6 +133,7 @@ void measure(const QString &label, const QString &dataDb)
                   ms, "ms");
     bench::figure(label + "   of which reading the documents (last run)", counts.readMs, "ms");
     bench::figure(label + "   of which making the levels cumulative (last run)", counts.cumulativeMs, "ms");
+    bench::figure(label + "   heap held by the maps and levels (last run)", counts.modelMiB, "MiB");
     bench::figure(label + " peak memory after reading", bench::peakMemoryMiB(), "MiB");
 }
 

@@ -171,7 +171,7 @@ const Step quorviaSteps[] = {
     {"main window built (help window: built when first opened)", "main window built"},
     {"splash picture and show", "splash shown"},
     {"splash on the screen (window manager)", "splash on the screen"},
-    {"reading the maps, levels, custom levels", "maps read"},
+    {"waiting for the map reading thread, custom levels", "maps read"},
     {"settings applied, start sound", "settings applied"},
     {"main window shown", "main window shown"},
     {"splash finish", "splash closed"},
@@ -291,6 +291,18 @@ void startupBench()
     QTextStream(stdout) << "platform " << platform << ", medians of " << runs << " alternating runs"
                         << Qt::endl;
     report(QStringLiteral("quorvia"), quorviaRuns, quorviaSteps, int(std::size(quorviaSteps)));
+    // The maps are read on a thread of their own beside the steps from
+    // "languages" to "maps read".
+    std::vector<double> mapThread;
+    for (const Run &run : quorviaRuns) {
+        const auto begin = run.msFromExec.find(QStringLiteral("map thread started"));
+        const auto end = run.msFromExec.find(QStringLiteral("map thread: maps and levels read"));
+        if (begin != run.msFromExec.end() && end != run.msFromExec.end())
+            mapThread.push_back(end->second - begin->second);
+    }
+    if (!mapThread.empty())
+        bench::figure(QStringLiteral("quorvia map reading thread (beside the steps): maps read, levels built"),
+                      median(mapThread), QStringLiteral("ms"));
     const double quorviaMs = medianOf(quorviaRuns, "painted MapDlg");
     bench::figure(QStringLiteral("quorvia exec to the New Game dialog painted"), quorviaMs, QStringLiteral("ms"));
     bench::figure(QStringLiteral("quorvia peak memory at the New Game dialog"), medianPeak(quorviaRuns),
