@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "storage/FileXs.h"
 
-#include <QSoundEffect>
+#include "services/SoundEffects.h"
 
 namespace {
 
@@ -15,10 +15,13 @@ const char *const soundFiles[tSoundManager::Count] = {
 
 void effectBackEnd(int, QSoundEffect *effect, bool start)
 {
+    tSoundEffects *module = soundModule::effects();
+    if (!module)
+        return;
     if (start)
-        effect->play();
+        module->start(effect);
     else
-        effect->stop();
+        module->stop(effect);
 }
 
 tSoundManager::tPlayHook playHook = effectBackEnd;
@@ -43,10 +46,12 @@ tSoundManager::~tSoundManager()
 
 void tSoundManager::clearSounds()
 {
-    qDeleteAll(sounds);
+    for (QSoundEffect *effect : std::as_const(sounds))
+        soundModule::destroy(effect);
     sounds.clear();
     files.clear();
     lastStarted = -1;
+    pending = -1;
 }
 
 void tSoundManager::reload()
@@ -69,7 +74,7 @@ bool tSoundManager::addSound(int number, const QString &fileName)
     if (QSoundEffect *old = sounds.take(number)) {
         if (lastStarted == number)
             lastStarted = -1;
-        delete old;
+        soundModule::destroy(old);
     }
     files.insert(number, fileName);
     return xs->prepareSound(fileName);
@@ -95,6 +100,12 @@ void tSoundManager::play(int number)
 {
     if (!enabled)
         return;
+    if (held) {
+        // The last one asked for wins, as it would cut the others off.
+        if (files.contains(number))
+            pending = number;
+        return;
+    }
     QSoundEffect *effect = sound(number);
     if (!effect)
         return;
@@ -103,6 +114,22 @@ void tSoundManager::play(int number)
         playHook(lastStarted, previous, false);
     lastStarted = number;
     playHook(number, effect, true);
+}
+
+void tSoundManager::hold()
+{
+    held = true;
+}
+
+void tSoundManager::release()
+{
+    if (!held)
+        return;
+    held = false;
+    const int number = pending;
+    pending = -1;
+    if (number >= 0)
+        play(number);
 }
 
 tFileXs *tSoundManager::fileXs() const

@@ -31,7 +31,16 @@ public:
     bool addSound(int number, const QString &fileName);
     // The number's sound object, made on first use; null when it has none.
     QSoundEffect *sound(int number) const;
+    // Starts the sound at once, or, while the sounds are held, when they are
+    // released.
     void play(int number);
+    // While held, a sound asked for waits (the last one asked for) and
+    // starts at release. The main window holds the sounds until its first
+    // New Game dialog is on the screen: loading the sound module then does
+    // not hold the windows back.
+    void hold();
+    void release();
+    bool isHeld() const { return held; }
     bool isEnabled() const { return enabled; }
     void setEnabled(bool on) { enabled = on; }
     tFileXs *fileXs() const;
@@ -40,7 +49,7 @@ public:
     static QString fileName(int number);
 
     // What starting and stopping a sound does. The default drives the
-    // QSoundEffect; tests install their own to record the calls, since there
+    // QSoundEffect through the sound module; tests install their own to record the calls, since there
     // may be no audio device. Returns the previous back end.
     using tPlayHook = void (*)(int number, QSoundEffect *effect, bool start);
     static tPlayHook setPlayHook(tPlayHook hook);
@@ -50,6 +59,8 @@ private:
     tFileXs *fileXsOverride;  // not owned
     bool enabled = true;
     int lastStarted = -1;
+    bool held = false;
+    int pending = -1;                           // the sound waiting for release
     QHash<int, QString> files;                  // the sounds entered, by number
-    mutable QHash<int, QSoundEffect *> sounds;  // owned; null once made and none came
+    mutable QHash<int, QSoundEffect *> sounds;  // owned (made by the sound module); null once made and none came
 };
