@@ -408,13 +408,15 @@ void MainWidget::polish()
     ensurePolished();
     if (scoreWidget_)
         return;
+    // Its texts are set when it is made; again only after a game's state.
     scoreWidget_ = new ScoreWidget(app_, this, QStringLiteral("ScoreWidg"));
     if (tGameControl *control = gameControl()) {
         connect(control, &tGameControl::sigStatusChanged, scoreWidget_, &ScoreWidget::setGameState);
-        if (control->currentGame())
+        if (control->currentGame()) {
             scoreWidget_->setGameState(control->status(), control->currentGame());
+            scoreWidget_->updateTexts();
+        }
     }
-    scoreWidget_->updateTexts();
     scoreWidget_->move(panelPosition());
 }
 
