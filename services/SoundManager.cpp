@@ -29,8 +29,12 @@ tSoundManager::tPlayHook playHook = effectBackEnd;
 } // namespace
 
 tSoundManager::tSoundManager(tApplication *app)
-    : tSoundManager(app, nullptr)
+    : app(app), fileXsOverride(nullptr), held(true)
 {
+    // The program's own starts held: its sounds are written out and started
+    // once the main window releases them, when its first New Game dialog is
+    // up, so that neither holds the windows back.
+    reload();
 }
 
 tSoundManager::tSoundManager(tApplication *app, tFileXs *fileXs)
@@ -50,6 +54,7 @@ void tSoundManager::clearSounds()
         soundModule::destroy(effect);
     sounds.clear();
     files.clear();
+    unprepared.clear();
     lastStarted = -1;
     pending = -1;
 }
@@ -77,6 +82,11 @@ bool tSoundManager::addSound(int number, const QString &fileName)
         soundModule::destroy(old);
     }
     files.insert(number, fileName);
+    if (held) {
+        unprepared.insert(number);
+        return true;
+    }
+    unprepared.remove(number);
     return xs->prepareSound(fileName);
 }
 
@@ -91,6 +101,8 @@ QSoundEffect *tSoundManager::sound(int number) const
     // Sound objects are made at first use: most sounds of a run never play,
     // and each object costs QtMultimedia set-up.
     tFileXs *xs = fileXs();
+    if (xs && unprepared.remove(number))
+        xs->prepareSound(entered.value());
     QSoundEffect *effect = xs ? xs->loadSound(entered.value()) : nullptr;
     sounds.insert(number, effect);
     return effect;
@@ -126,6 +138,12 @@ void tSoundManager::release()
     if (!held)
         return;
     held = false;
+    // In number order, as at start.
+    if (tFileXs *xs = fileXs()) {
+        for (int n = 0; n < Count; ++n)
+            if (unprepared.remove(n))
+                xs->prepareSound(files.value(n));
+    }
     const int number = pending;
     pending = -1;
     if (number >= 0)

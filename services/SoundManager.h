@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class QSoundEffect;
@@ -12,6 +13,7 @@ class tFileXs;
 class tSoundManager
 {
 public:
+    // The program's: held until the main window releases it.
     explicit tSoundManager(tApplication *app);
     // Over a given file access instead of the application object's (tests, tools).
     tSoundManager(tApplication *app, tFileXs *fileXs);
@@ -25,9 +27,10 @@ public:
     void reload();
     void loadSounds();
     // Enters the sound under the number and makes it ready through the file
-    // access (which writes its file out); the sound object is made when the
+    // access (which writes its file out), while held at release or when the
+    // sound object is first asked for; the sound object is made when the
     // sound is first asked for. False without a file access or when the sound
-    // cannot play.
+    // cannot play (while held: only without a file access).
     bool addSound(int number, const QString &fileName);
     // The number's sound object, made on first use; null when it has none.
     QSoundEffect *sound(int number) const;
@@ -35,9 +38,10 @@ public:
     // released.
     void play(int number);
     // While held, a sound asked for waits (the last one asked for) and
-    // starts at release. The main window holds the sounds until its first
-    // New Game dialog is on the screen: loading the sound module then does
-    // not hold the windows back.
+    // starts at release, and the sounds are written out at release. The
+    // main window holds the sounds until its first New Game dialog is on
+    // the screen: neither loading the sound module nor writing the sounds
+    // then holds the windows back.
     void hold();
     void release();
     bool isHeld() const { return held; }
@@ -61,6 +65,7 @@ private:
     int lastStarted = -1;
     bool held = false;
     int pending = -1;                           // the sound waiting for release
+    mutable QSet<int> unprepared;                   // entered while held, not yet written out
     QHash<int, QString> files;                  // the sounds entered, by number
     mutable QHash<int, QSoundEffect *> sounds;  // owned (made by the sound module); null once made and none came
 };

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QRegularExpression>
@@ -764,6 +765,7 @@ public:
         timer.start();
     }
     QList<int> atShow{-1};
+    int writtenAtShow = -1; // sound files written out
     bool startedWhileOpen = false;
 
 protected:
@@ -771,6 +773,7 @@ protected:
     {
         if (event->type() == QEvent::Show && qobject_cast<PickMapDialog *>(watched)) {
             atShow = playedSounds;
+            writtenAtShow = QDir(soundExtFolder()).entryList(QDir::Files).size();
             if (early)
                 QTimer::singleShot(0, static_cast<PickMapDialog *>(watched), &QDialog::reject);
         }
@@ -795,6 +798,7 @@ void MainWindowTest::startSoundWaitsForNewGameDialog()
 {
     // The start sound is asked for before the main window shows; it starts
     // once the first New Game dialog has painted, or when it closes first.
+    // The sounds are written out then too.
     QFETCH(bool, early);
     playedSounds.clear();
     const auto previous = tSoundManager::setPlayHook(recordSound);
@@ -811,8 +815,10 @@ void MainWindowTest::startSoundWaitsForNewGameDialog()
     if (!app->soundManager()->sound(0))
         QSKIP("the data database holds no start sound");
     QCOMPARE(watcher.atShow, QList<int>());
+    QCOMPARE(watcher.writtenAtShow, 0);
     QCOMPARE(watcher.startedWhileOpen, !early);
     QCOMPARE(playedSounds, QList<int>{0});
+    QCOMPARE(QDir(soundExtFolder()).entryList(QDir::Files).size(), int(tSoundManager::Count));
     QVERIFY(!app->soundManager()->isHeld());
 }
 
