@@ -49,6 +49,9 @@ MainWidget::MainWidget(tApplication *app, QWidget *parent, const QString &name, 
     // The start-up figure counts from here; its timer is armed when the first
     // New Game dialog runs.
     startupTime.start();
+    // The start sound waits for the first New Game dialog (releaseSounds).
+    if (app_ && app_->soundManager())
+        app_->soundManager()->hold();
     createChildren();
     createActions();
     if (tGameControl *control = gameControl()) {
@@ -260,15 +263,43 @@ void MainWidget::armStartupTimer()
     startupTimerId = startTimer(0);
 }
 
+bool MainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first New Game dialog has painted: the held sounds start once
+    // that paint is on the screen.
+    if (watched == pickMapDialog_ && event->type() == QEvent::Paint) {
+        pickMapDialog_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWidget::releaseSounds);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWidget::releaseSounds()
+{
+    if (app_ && app_->soundManager())
+        app_->soundManager()->release();
+}
+
 void MainWidget::slotShowMapDlg()
 {
     armStartupTimer();
-    if (!app_ || !pickMapDialog_)
+    if (!app_ || !pickMapDialog_) {
+        releaseSounds();
         return;
+    }
     // Already open (a second request from inside its own loop).
     if (pickMapDialog_->isVisible())
         return;
+    const bool first = !mapDlgShown;
+    mapDlgShown = true;
+    if (first)
+        pickMapDialog_->installEventFilter(this);
     tGame *game = pickMapDialog_->run();
+    if (first) {
+        // Also when it closed before it painted.
+        pickMapDialog_->removeEventFilter(this);
+        releaseSounds();
+    }
     tPlayerInfo *player = pickMapDialog_->selectedPlayer();
     if (!game || !player)
         return;
@@ -377,13 +408,15 @@ void MainWidget::polish()
     ensurePolished();
     if (scoreWidget_)
         return;
+    // Its texts are set when it is made; again only after a game's state.
     scoreWidget_ = new ScoreWidget(app_, this, QStringLiteral("ScoreWidg"));
     if (tGameControl *control = gameControl()) {
         connect(control, &tGameControl::sigStatusChanged, scoreWidget_, &ScoreWidget::setGameState);
-        if (control->currentGame())
+        if (control->currentGame()) {
             scoreWidget_->setGameState(control->status(), control->currentGame());
+            scoreWidget_->updateTexts();
+        }
     }
-    scoreWidget_->updateTexts();
     scoreWidget_->move(panelPosition());
 }
 

@@ -85,6 +85,7 @@ public slots:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -102,6 +103,8 @@ private:
     // not inside the splash screen's earlier event processing.
     void armStartupTimer();
     void setNormalSize();
+    // Starts the sounds held since the window was built.
+    void releaseSounds();
     // Shows the game details panel above the main window.
     void showPanel();
     // Puts the shown panel back above the main window.
@@ -135,5 +138,6 @@ private:
 
     int startupTimerId = 0;
     bool startupTimerArmed = false;
+    bool mapDlgShown = false;
     bool shownOnce = false;
 };

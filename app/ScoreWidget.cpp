@@ -146,24 +146,25 @@ QList<int> ScoreWidget::longestNames() const
     return {level, map, feature};
 }
 
-int ScoreWidget::valueWidth() const
+int ScoreWidget::valueWidth(const QList<int> &longest) const
 {
     // The names of the data fit on one line up to a width of 40 average
     // characters; longer ones wrap.
     const QFontMetrics metrics(levelLab->font());
     int names = metrics.averageCharWidth() * 22;
-    for (int width : longestNames())
+    for (int width : longest)
         names = qMax(names, width + namePadding);
     return qMax(100, qMin(names, metrics.averageCharWidth() * 40));
 }
 
 void ScoreWidget::updateFixedSizes()
 {
-    const int width = valueWidth();
+    // Measured once: every name of the data.
+    const QList<int> longest = longestNames();
+    const int width = valueWidth(longest);
     for (QLabel *label : {playerLab, levelLab, mapLab, featureLab, scoreLab, answerLab})
         label->setFixedWidth(width);
     // A row whose longest name wraps keeps the room for two lines.
-    const QList<int> longest = longestNames();
     const QList<QLabel *> named{levelLab, mapLab, featureLab};
     for (int i = 0; i < named.size(); ++i) {
         const int lines = longest[i] + namePadding > width ? 2 : 1;

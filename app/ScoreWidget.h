@@ -48,7 +48,7 @@ private:
     void createWidgets();
     void arrangeWidgets();
     // Width of the value column: the longest names of the data.
-    int valueWidth() const;
+    int valueWidth(const QList<int> &longest) const;
     QList<int> longestNames() const;
     int captionColumnWidth() const;
     // Width the longest caption of the language needs in a title bar.

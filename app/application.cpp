@@ -203,6 +203,10 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     // for the main window's first exposure (QSplashScreen::finish) would
     // only hold back the New Game dialog, whose loop shows both windows.
     splash->close();
+    // Never shown again: its picture and window memory go in the next
+    // event loop, which waits for the window manager anyway.
+    splash->deleteLater();
+    splash = nullptr;
     startupTrace::mark("splash closed");
     // The panel comes up once the main window is on the screen. The New Game
     // dialog opens after both: opened before them, the window manager would

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QSocketNotifier>
+#include <QThread>
 #include <csignal>
+#include <memory>
 #include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -64,6 +67,11 @@ int main(int argc, char *argv[])
 
     QApplication qapp(argc, argv);
     startupTrace::mark("QApplication");
+    // The system's font list is read when the first window measures a text,
+    // which takes as long as building half the main window: it is read here
+    // on a thread of its own while start-up goes on.
+    std::unique_ptr<QThread> fontReader(QThread::create([] { (void)QFontDatabase::families(); }));
+    fontReader->start();
     watchTerminate(&qapp);
     {
         tApplication application(&qapp);
@@ -72,5 +80,6 @@ int main(int argc, char *argv[])
             qapp.exec();
         tApplication::setQuietShutDown(terminateRequested);
     }
+    fontReader->wait();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "app/application.h"
 #include "storage/FileXs.h"
 
-#include <QSoundEffect>
+#include "services/SoundEffects.h"
 
 namespace {
 
@@ -15,10 +15,13 @@ const char *const soundFiles[tSoundManager::Count] = {
 
 void effectBackEnd(int, QSoundEffect *effect, bool start)
 {
+    tSoundEffects *module = soundModule::effects();
+    if (!module)
+        return;
     if (start)
-        effect->play();
+        module->start(effect);
     else
-        effect->stop();
+        module->stop(effect);
 }
 
 tSoundManager::tPlayHook playHook = effectBackEnd;
@@ -26,8 +29,12 @@ tSoundManager::tPlayHook playHook = effectBackEnd;
 } // namespace
 
 tSoundManager::tSoundManager(tApplication *app)
-    : tSoundManager(app, nullptr)
+    : app(app), fileXsOverride(nullptr), held(true)
 {
+    // The program's own starts held: its sounds are written out and started
+    // once the main window releases them, when its first New Game dialog is
+    // up, so that neither holds the windows back.
+    reload();
 }
 
 tSoundManager::tSoundManager(tApplication *app, tFileXs *fileXs)
@@ -43,10 +50,13 @@ tSoundManager::~tSoundManager()
 
 void tSoundManager::clearSounds()
 {
-    qDeleteAll(sounds);
+    for (QSoundEffect *effect : std::as_const(sounds))
+        soundModule::destroy(effect);
     sounds.clear();
     files.clear();
+    unprepared.clear();
     lastStarted = -1;
+    pending = -1;
 }
 
 void tSoundManager::reload()
@@ -69,9 +79,14 @@ bool tSoundManager::addSound(int number, const QString &fileName)
     if (QSoundEffect *old = sounds.take(number)) {
         if (lastStarted == number)
             lastStarted = -1;
-        delete old;
+        soundModule::destroy(old);
     }
     files.insert(number, fileName);
+    if (held) {
+        unprepared.insert(number);
+        return true;
+    }
+    unprepared.remove(number);
     return xs->prepareSound(fileName);
 }
 
@@ -86,6 +101,8 @@ QSoundEffect *tSoundManager::sound(int number) const
     // Sound objects are made at first use: most sounds of a run never play,
     // and each object costs QtMultimedia set-up.
     tFileXs *xs = fileXs();
+    if (xs && unprepared.remove(number))
+        xs->prepareSound(entered.value());
     QSoundEffect *effect = xs ? xs->loadSound(entered.value()) : nullptr;
     sounds.insert(number, effect);
     return effect;
@@ -95,6 +112,12 @@ void tSoundManager::play(int number)
 {
     if (!enabled)
         return;
+    if (held) {
+        // The last one asked for wins, as it would cut the others off.
+        if (files.contains(number))
+            pending = number;
+        return;
+    }
     QSoundEffect *effect = sound(number);
     if (!effect)
         return;
@@ -103,6 +126,28 @@ void tSoundManager::play(int number)
         playHook(lastStarted, previous, false);
     lastStarted = number;
     playHook(number, effect, true);
+}
+
+void tSoundManager::hold()
+{
+    held = true;
+}
+
+void tSoundManager::release()
+{
+    if (!held)
+        return;
+    held = false;
+    // In number order, as at start.
+    if (tFileXs *xs = fileXs()) {
+        for (int n = 0; n < Count; ++n)
+            if (unprepared.remove(n))
+                xs->prepareSound(files.value(n));
+    }
+    const int number = pending;
+    pending = -1;
+    if (number >= 0)
+        play(number);
 }
 
 tFileXs *tSoundManager::fileXs() const

@@ -181,6 +181,10 @@ bool tDataBase::open(const QString &path, bool readOnly)
                 }
             }
             probe.finish();
+            // The data is read once, file by file: SQLite's page cache
+            // (2 MiB by default) would only hold pages read no more.
+            if (error.isEmpty() && readOnly)
+                QSqlQuery(database).exec(QStringLiteral("PRAGMA cache_size = -128"));
         }
         if (!error.isEmpty())
             database.close();

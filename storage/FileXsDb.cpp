@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/FileXsDb.h"
 
+#include "services/SoundEffects.h"
 #include "storage/DataBase.h"
 #include "storage/Debug.h"
 #include "storage/FileUtil.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QUrl>
 
 QString databaseName(int id)
@@ -278,10 +278,7 @@ QString tFileXsDb::soundFile(const QString &dataPath)
 QSoundEffect *tFileXsDb::makeSound(const QString &dataPath)
 {
     const QString file = soundFile(dataPath);
-    auto *sound = new QSoundEffect;
-    if (!file.isEmpty())
-        sound->setSource(QUrl::fromLocalFile(file));
-    return sound;
+    return soundModule::make(file);
 }
 
 QString tFileXsDb::extractSoundFile(const QString &dataPath, const QByteArray &bytes)

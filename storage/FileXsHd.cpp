@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/FileXsHd.h"
 
+#include "services/SoundEffects.h"
 #include "storage/FileUtil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QUrl>
 
 tFileXsHd::tFileXsHd(tApplication *app)
@@ -43,11 +43,8 @@ QStringList tFileXsHd::mapFileNames()
 
 QSoundEffect *tFileXsHd::loadSound(const QString &fileName)
 {
-    auto *sound = new QSoundEffect;
     const QString path = dataPath(Sounds, fileName);
-    if (QFileInfo(path).isFile())
-        sound->setSource(QUrl::fromLocalFile(path));
-    return sound;
+    return soundModule::make(QFileInfo(path).isFile() ? path : QString());
 }
 
 QString tFileXsHd::loadMapText(const QString &fileName)

@@ -35,7 +35,7 @@ prefix=$work/prefix
 }
 
 # --- the files -------------------------------------------------------------
-for f in bin/quorvia share/quorvia/Daredo.sq \
+for f in bin/quorvia lib/quorvia/quorvia-sound.so share/quorvia/Daredo.sq \
          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$id.svg" \
          share/doc/quorvia/LICENSE share/doc/quorvia/Contributors.txt; do
@@ -45,6 +45,11 @@ done
 # Only the installed place holds the data database, so the run below
 # depends on the program finding it there.
 [ ! -e "$prefix/bin/Daredo.sq" ] || fail "the data database was installed beside the executable"
+# QtMultimedia comes with the sound module, not with the program.
+if command -v readelf >/dev/null; then
+  ! readelf -d "$prefix/bin/quorvia" | grep -q "libQt6Multimedia" || fail "bin/quorvia links QtMultimedia itself"
+  readelf -d "$prefix/lib/quorvia/quorvia-sound.so" | grep -q "libQt6Multimedia" || fail "the sound module does not link QtMultimedia"
+fi
 grep -q "GNU GENERAL PUBLIC LICENSE" "$prefix/share/doc/quorvia/LICENSE" || fail "LICENSE is no GPL text"
 
 # Width and height of a PNG file, from its header.
@@ -154,14 +159,28 @@ start_game "$work/first.log"
 wait_for_line "$work/first.log" 60 "ReadWrite/Settings.xml"
 wait_for_end 120 repeat
 
-# Second run: start-up reads the maps and opens the New Game dialog.
+# Waits up to $1 seconds for the running game to load its sound module (the
+# start sound, once the New Game dialog is up).
+wait_for_sound_module() {
+  local i
+  for ((i = 0; i < $1 * 10; i++)); do
+    grep -q "/lib/quorvia/quorvia-sound.so" "/proc/$pid/maps" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Second run: start-up reads the maps and opens the New Game dialog; the
+# start sound loads the installed sound module.
 start_game "$work/game.log"
 wait_for_line "$work/game.log" 120 "$ready"
+wait_for_sound_module 30 || { cat "$work/game.log"; fail "the installed game did not load lib/quorvia/quorvia-sound.so"; }
 kill -TERM "$pid"
 wait_for_end 60
 log=$work/game.log
 grep -qxF "....End MapManager.. readMaps()" "$log" || { cat "$log"; fail "the maps were not read"; }
-for bad in "no data database" "cannot open the database" "does not parse" "No query results for file ReadOnly/"; do
+for bad in "no data database" "cannot open the database" "does not parse" "No query results for file ReadOnly/" \
+           "sound module"; do
   if grep -qF "$bad" "$log"; then
     cat "$log"
     fail "the installed game wrote \"$bad\""
@@ -183,3 +202,15 @@ expected="Warning .. no data database Daredo.sq in $prefix/bin/Daredo.sq or $pre
 n=$(grep -cxF "$expected" "$work/nodata.log" || true)
 [ "$n" -eq 1 ] || { cat "$work/nodata.log"; fail "expected the line \"$expected\" once, found it $n times"; }
 echo "without the data database the game names the places it looked in"
+
+# Without the sound module the game runs silent and says so once.
+mv "$work/Daredo.sq" "$prefix/share/quorvia/Daredo.sq"
+mv "$prefix/lib/quorvia/quorvia-sound.so" "$work/quorvia-sound.so"
+start_game "$work/nosound.log"
+wait_for_line "$work/nosound.log" 120 "$ready"
+wait_for_line "$work/nosound.log" 30 "no sound module quorvia-sound.so"
+kill -TERM "$pid"
+wait_for_end 60
+n=$(grep -c "sound module" "$work/nosound.log" || true)
+[ "$n" -eq 1 ] || { cat "$work/nosound.log"; fail "expected one line on the missing sound module, found $n"; }
+echo "without the sound module the game runs silent with one warning"

@@ -350,14 +350,12 @@ void ApplicationTest::splashPaintsBeforeTheMapsAreRead()
         QVERIFY(!application.mapManager()->maps().isEmpty());
         // The New Game dialog is the one dialog of the start-up.
         QCOMPARE(dismisser.dismissedNames(), QStringList{"MapDlg"});
-        // Hidden again once the main window is shown.
+        // Gone once the main window is shown, with its picture and window.
         int splashes = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QSplashScreen *>(w)) {
+            if (qobject_cast<QSplashScreen *>(w))
                 ++splashes;
-                QVERIFY(!w->isVisible());
-            }
-        QCOMPARE(splashes, 1);
+        QCOMPARE(splashes, 0);
     }
     // Seen while the maps are read: first painted with its one message
     // before any map exists. (Here the window is exposed as soon as it is

@@ -210,6 +210,8 @@ private slots:
         } else if (file == QLatin1String("Pelq_Splash.png")) {
             const double opaque = coverage(image);
             QCOMPARE(opaque, 1.0);
+            // Stored without alpha, so that the splash window is opaque.
+            QVERIFY(!image.hasAlphaChannel());
             // The bottom left, where white status text is written, is dark.
             const QRect statusArea(0, size.height() - 40, size.width() / 2, 40);
             QVERIFY2(meanLightness(image, statusArea) < 60,

@@ -4,6 +4,7 @@
 #include "tests/testsupport.h"
 
 #include "services/IconManager.h"
+#include "services/SoundEffects.h"
 #include "services/SoundManager.h"
 #include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
@@ -420,6 +421,87 @@ private slots:
         silent.play(0);
         silent.play(1);
         QVERIFY(!silent.sound(1)->isPlaying());
+    }
+
+    void heldSoundsStartAtRelease_data()
+    {
+        QTest::addColumn<QList<int>>("asked");   // while held; 9: no such sound
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QList<int>>("started"); // at release
+        QTest::newRow("one") << QList<int>{0} << true << QList<int>{0};
+        QTest::newRow("the last wins") << QList<int>{0, 6, 1} << true << QList<int>{1};
+        QTest::newRow("no such sound keeps the last") << QList<int>{0, 9} << true << QList<int>{0};
+        QTest::newRow("none") << QList<int>{} << true << QList<int>{};
+        QTest::newRow("sound setting off") << QList<int>{0} << false << QList<int>{};
+    }
+
+    void heldSoundsStartAtRelease()
+    {
+        QFETCH(QList<int>, asked);
+        QFETCH(bool, enabled);
+        QFETCH(QList<int>, started);
+        FakeFileXs xs;
+        tSoundManager sounds(nullptr, &xs);
+        sounds.setEnabled(enabled);
+        sounds.hold();
+        QVERIFY(sounds.isHeld());
+        for (int n : asked)
+            sounds.play(n);
+        QVERIFY(played.isEmpty());
+        sounds.release();
+        QList<int> got;
+        for (const auto &p : std::as_const(played))
+            if (p.second)
+                got << p.first;
+        QCOMPARE(got, started);
+        // Released, sounds start at once again.
+        played.clear();
+        sounds.setEnabled(true);
+        sounds.release();
+        QVERIFY(played.isEmpty());
+        sounds.play(2);
+        QCOMPARE(played.size() >= 1 && played.last() == qMakePair(2, true), true);
+    }
+
+    void soundsThroughTheModule()
+    {
+        // The real back end: the module is loaded by the first sound made.
+        tSoundManager::setPlayHook(nullptr);
+        testsupport::MessageCapture capture;
+        auto db = dbFileXs(testsupport::dataDbPath());
+        tSoundManager sounds(nullptr, db.get());
+        QSoundEffect *start = sounds.sound(0);
+        QVERIFY(start);
+        QVERIFY(soundModule::loaded());
+        QVERIFY(start->source().isLocalFile());
+        sounds.play(0);
+        sounds.play(1);
+        QVERIFY(capture.lines(QtWarningMsg).filter("sound module").isEmpty());
+    }
+
+    void missingModuleMeansSilence()
+    {
+        // Without the module every sound is silent, and one line says so.
+        QTemporaryDir empty;
+        soundModule::setFolders({empty.path()});
+        testsupport::MessageCapture capture;
+        {
+            auto db = dbFileXs(testsupport::dataDbPath());
+            tSoundManager sounds(nullptr, db.get());
+            for (int n = 0; n < tSoundManager::Count; ++n) {
+                sounds.play(n);
+                QVERIFY(!sounds.sound(n));
+            }
+            sounds.play(0);
+            QVERIFY(played.isEmpty());
+        }
+        soundModule::setFolders({});
+        const QStringList lines = capture.lines(QtWarningMsg).filter("sound module");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(soundModule::fileName()));
+        QVERIFY(lines.first().contains(empty.path()));
+        // Found again in its own place.
+        QVERIFY(soundModule::effects());
     }
 
     void soundsDieWithTheManager()

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QRegularExpression>
@@ -162,6 +163,8 @@ private slots:
     void startupLine_data();
     void startupLine();
     void startupTimeReportedOnce();
+    void startSoundWaitsForNewGameDialog_data();
+    void startSoundWaitsForNewGameDialog();
 
 private:
     std::unique_ptr<Fixture> shared; // over the game's data (icons, sounds, translations)
@@ -737,6 +740,86 @@ void MainWindowTest::startupTimeReportedOnce()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(startupLineCount(capture), 1);
+}
+
+namespace {
+// Watches the start-up's New Game dialog: the sounds started when it was
+// shown and whether the start sound began while it was open. Cancels it at
+// once when shown (`early`), else once the start sound has begun.
+class StartSoundWatcher : public QObject
+{
+public:
+    explicit StartSoundWatcher(bool early) : early(early)
+    {
+        qApp->installEventFilter(this);
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<PickMapDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (playedSounds.contains(0))
+                startedWhileOpen = true;
+            if (startedWhileOpen || ++ticks > 300)
+                dialog->reject();
+        });
+        timer.start();
+    }
+    QList<int> atShow{-1};
+    int writtenAtShow = -1; // sound files written out
+    bool startedWhileOpen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<PickMapDialog *>(watched)) {
+            atShow = playedSounds;
+            writtenAtShow = QDir(soundExtFolder()).entryList(QDir::Files).size();
+            if (early)
+                QTimer::singleShot(0, static_cast<PickMapDialog *>(watched), &QDialog::reject);
+        }
+        return false;
+    }
+
+private:
+    bool early;
+    int ticks = 0;
+    QTimer timer;
+};
+} // namespace
+
+void MainWindowTest::startSoundWaitsForNewGameDialog_data()
+{
+    QTest::addColumn<bool>("early");
+    QTest::newRow("dialog on the screen") << false;
+    QTest::newRow("dialog closed before it painted") << true;
+}
+
+void MainWindowTest::startSoundWaitsForNewGameDialog()
+{
+    // The start sound is asked for before the main window shows; it starts
+    // once the first New Game dialog has painted, or when it closes first.
+    // The sounds are written out then too.
+    QFETCH(bool, early);
+    playedSounds.clear();
+    const auto previous = tSoundManager::setPlayHook(recordSound);
+    const QString userDb = testsupport::freshHome() + QStringLiteral("/Zevuze.sq");
+    {
+        tFileXsDb xs(nullptr, testsupport::dataDbPath(), userDb);
+        xs.saveSettingsText(QString::fromLatin1(settingsText));
+    }
+    StartSoundWatcher watcher(early);
+    std::unique_ptr<tApplication> app =
+        std::make_unique<tApplication>(qobject_cast<QApplication *>(qApp), testsupport::dataDbPath(), userDb);
+    tSoundManager::setPlayHook(previous);
+    QVERIFY(app->mainWidget());
+    if (!app->soundManager()->sound(0))
+        QSKIP("the data database holds no start sound");
+    QCOMPARE(watcher.atShow, QList<int>());
+    QCOMPARE(watcher.writtenAtShow, 0);
+    QCOMPARE(watcher.startedWhileOpen, !early);
+    QCOMPARE(playedSounds, QList<int>{0});
+    QCOMPARE(QDir(soundExtFolder()).entryList(QDir::Files).size(), int(tSoundManager::Count));
+    QVERIFY(!app->soundManager()->isHeld());
 }
 
 QUORVIA_TEST_MAIN(MainWindowTest)

@@ -98,13 +98,26 @@ QImage hardenAlpha(const QImage &image)
     return out;
 }
 
+bool opaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 void write(const QImage &image, const QString &outPath, const QColor &background)
 {
     const QString suffix = QFileInfo(outPath).suffix().toLower();
     QImage out;
     QByteArray format;
     if (suffix == QLatin1String("png")) {
-        out = image.convertToFormat(QImage::Format_ARGB32);
+        // An opaque picture (the splash) is stored without alpha: it decodes
+        // faster, and a window showing it needs no translucency.
+        out = image.convertToFormat(opaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         format = "PNG";
     } else if (suffix == QLatin1String("bmp")) {
         out = flatten(image, background).convertToFormat(QImage::Format_RGB888);
