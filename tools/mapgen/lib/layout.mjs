@@ -152,8 +152,8 @@ export class Layout {
 // sets at (top-left corner) and line (a leader line) on each job.
 const BESIDE_BOX = 30;
 const LINE_COST = 8;
-const CROSS_COST = 25;
-const AMBIGUOUS_COST = 12;
+const CROSS_COST = 80;
+const AMBIGUOUS_COST = 60;
 const NEAR_GAP = 12;
 function placeLabels(lay, jobs, obstacles) {
     const W = lay.w, H = lay.h, h = LABEL_H;
@@ -289,7 +289,7 @@ function placeLabels(lay, jobs, obstacles) {
         // starts where every one of them reaches.
         const short = { ...job, width: job.narrow };
         const [shortGap, sx, sy] = gapOf(short, lx, ly);
-        job.line = gap > NEAR_GAP || shortGap > NEAR_GAP + 4 ? [Math.round(sx), Math.round(sy), bx, by] : null;
+        job.line = gap > NEAR_GAP || shortGap > NEAR_GAP ? [Math.round(sx), Math.round(sy), bx, by] : null;
         lay.labels.push([lx, ly, job.width, h]);
     }
 }
