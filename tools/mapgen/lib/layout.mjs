@@ -152,7 +152,7 @@ export class Layout {
 // sets at (top-left corner) and line (a leader line) on each job.
 const BESIDE_BOX = 30;
 const LINE_COST = 8;
-const CROSS_COST = 80;
+const CROSS_COST = 200;
 const AMBIGUOUS_COST = 60;
 const NEAR_GAP = 12;
 function placeLabels(lay, jobs, obstacles) {
@@ -176,10 +176,10 @@ function placeLabels(lay, jobs, obstacles) {
         const nx = Math.max(lx, Math.min(bx, lx + job.width)), ny = Math.max(ly, Math.min(by, ly + h));
         return [Math.hypot(nx - bx, ny - by) - (SQUARE / 2 + 2), nx, ny];
     };
-    const crossings = (job, nx, ny) => {
+    const crossings = (job, nx, ny, squares) => {
         const [bx, by] = job.it.btn;
         let n = 0;
-        for (const [x, y] of lay.placed) if ((x !== bx || y !== by) && segmentHitsSquare(nx, ny, bx, by, x, y, SQUARE / 2 + 1)) ++n;
+        for (const [x, y] of squares) if (segmentHitsSquare(nx, ny, bx, by, x, y, SQUARE / 2 + 1)) ++n;
         return n;
     };
     const candidates = (job, R, step, keep = 3000) => {
@@ -205,12 +205,15 @@ function placeLabels(lay, jobs, obstacles) {
         }
         out.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
         // Leader lines across other squares, and labels nearer to another
-        // square than to their own: ranked among the nearer spots.
-        const head = out.slice(0, 600);
+        // square than to their own, cost extra in every spot considered.
+        const head = out.slice(0, Math.min(keep, 3000));
         const around = lay.placed.filter(([x, y]) => (x !== bx || y !== by) && Math.abs(x - bx) < R + w + 20 && Math.abs(y - by) < R + 40);
+        const short = { ...job, width: job.narrow };
         for (const c of head) {
             const [gap, nx, ny] = gapOf(job, c[1], c[2]);
-            if (gap > NEAR_GAP) c[0] += CROSS_COST * crossings(job, nx, ny);
+            // The line starts where the shortest name ends (as drawn below).
+            const [shortGap, sx, sy] = gapOf(short, c[1], c[2]);
+            if (gap > NEAR_GAP || shortGap > NEAR_GAP) c[0] += CROSS_COST * crossings(job, sx, sy, around);
             else {
                 const [lx, ly] = [c[1], c[2]];
                 const own = Math.hypot(nx - bx, ny - by);
@@ -221,7 +224,7 @@ function placeLabels(lay, jobs, obstacles) {
             }
         }
         head.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
-        return head.concat(out.slice(600, keep));
+        return head.concat(out.slice(head.length, keep));
     };
     for (const job of jobs) {
         job.narrow = Math.round(Math.min(job.width * 0.8, (job.width - job.spread) * 0.85));
