@@ -213,8 +213,15 @@ function placeLabels(lay, jobs, obstacles) {
             const [gap, nx, ny] = gapOf(job, c[1], c[2]);
             // The line starts where the shortest name ends (as drawn below).
             const [shortGap, sx, sy] = gapOf(short, c[1], c[2]);
-            if (gap > NEAR_GAP || shortGap > NEAR_GAP) c[0] += CROSS_COST * crossings(job, sx, sy, around);
-            else {
+            const lined = gap > NEAR_GAP || shortGap > NEAR_GAP;
+            if (lined) c[0] += CROSS_COST * crossings(job, sx, sy, around);
+            // A first-level label with a line stays clear of the other
+            // squares: beside one, it would read as that square's name.
+            if (lined && job.it.level === 0) {
+                const [lx, ly] = [c[1], c[2]];
+                if (around.some(([x, y]) => Math.hypot(Math.max(lx, Math.min(x, lx + w)) - x, Math.max(ly, Math.min(y, ly + h)) - y) < SQUARE / 2 + 6))
+                    c[0] += AMBIGUOUS_COST;
+            } else if (!lined) {
                 const [lx, ly] = [c[1], c[2]];
                 const own = Math.hypot(nx - bx, ny - by);
                 for (const [x, y] of around) {
