@@ -215,19 +215,16 @@ function placeLabels(lay, jobs, obstacles) {
             const [shortGap, sx, sy] = gapOf(short, c[1], c[2]);
             const lined = gap > NEAR_GAP || shortGap > NEAR_GAP;
             if (lined) c[0] += CROSS_COST * crossings(job, sx, sy, around);
-            // A first-level label with a line stays clear of the other
-            // squares: beside one, it would read as that square's name.
-            if (lined && job.it.level === 0) {
-                const [lx, ly] = [c[1], c[2]];
-                if (around.some(([x, y]) => Math.hypot(Math.max(lx, Math.min(x, lx + w)) - x, Math.max(ly, Math.min(y, ly + h)) - y) < SQUARE / 2 + 6))
-                    c[0] += AMBIGUOUS_COST;
-            } else if (!lined) {
-                const [lx, ly] = [c[1], c[2]];
+            // Beside another square a label reads as that square's name: a
+            // label without a line stands nearer to its own square than to
+            // any other, a first-level label with a line clear of them.
+            const [lx, ly] = [c[1], c[2]];
+            const from = ([x, y]) => Math.hypot(Math.max(lx, Math.min(x, lx + w)) - x, Math.max(ly, Math.min(y, ly + h)) - y);
+            if (!lined) {
                 const own = Math.hypot(nx - bx, ny - by);
-                for (const [x, y] of around) {
-                    const ox = Math.max(lx, Math.min(x, lx + w)), oy = Math.max(ly, Math.min(y, ly + h));
-                    if (Math.hypot(ox - x, oy - y) < own + 3) c[0] += AMBIGUOUS_COST;
-                }
+                for (const square of around) if (from(square) < own + 3) c[0] += AMBIGUOUS_COST;
+            } else if (job.it.level === 0 && around.some((square) => from(square) < SQUARE / 2 + 6)) {
+                c[0] += AMBIGUOUS_COST;
             }
         }
         head.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
