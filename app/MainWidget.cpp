@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWidget.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
-#include "app/MapWidget.h"
-#include "app/PickMapDialog.h"
-#include "app/ScoreWidget.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
+#include "mapview/MapWidget.h"
+#include "newgame/PickMapDialog.h"
+#include "game/ScoreWidget.h"
 #include "app/application.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/StatsDialog.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsFile.h"
 
-#include "app/MapScale.h"
+#include "mapview/MapScale.h"
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
+#include "mapview/MapWidget.h"
 #include "app/application.h"
 #include "look/StyleManager.h"
 #include "model/DocumentHead.h"

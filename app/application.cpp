@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
-#include "app/GameControl.h"
-#include "app/LevelWidget.h"
+#include "game/GameControl.h"
+#include "newgame/LevelWidget.h"
 #include "app/MainWidget.h"
-#include "app/MapScale.h"
+#include "mapview/MapScale.h"
 #include "app/SettingsFile.h"
 #include "app/StartupTrace.h"
 #include "dialogs/LevelEditorDialog.h"

@@ -2,7 +2,7 @@
 #include "dialogs/SettingsDialog.h"
 
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
+#include "mapview/MapWidget.h"
 #include "app/application.h"
 #include "look/StyleManager.h"
 #include "services/HButtLayout.h"

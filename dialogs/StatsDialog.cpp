@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/StatsDialog.h"
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "app/application.h"
 #include "model/Map.h"
 #include "model/Player.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look/Style.h"
 
-#include "app/ScoreWidget.h"
+#include "game/ScoreWidget.h"
 #include "app/application.h"
 #include "storage/FileXs.h"
 

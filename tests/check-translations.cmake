@@ -14,7 +14,7 @@ foreach(var LUPDATE LCONVERT SOURCE_DIR WORK_DIR LANGS)
 endforeach()
 
 set(source_dirs "")
-foreach(dir storage services model app dialogs look help)
+foreach(dir storage services model app game mapview newgame dialogs look help)
   if(IS_DIRECTORY ${SOURCE_DIR}/${dir})
     list(APPEND source_dirs ${SOURCE_DIR}/${dir})
   endif()

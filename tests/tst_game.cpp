@@ -5,7 +5,7 @@
 // game, the names a game shows, and a Grand Slam game running its sub-games.
 #include "tests/testsupport.h"
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"

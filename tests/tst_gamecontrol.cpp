@@ -6,8 +6,8 @@
 // change, and games whose custom level is emptied or deleted while they run.
 #include "tests/testsupport.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"

@@ -4,11 +4,11 @@
 // levels made and deleted; Delete moving the current row; refused names; the
 // limit of custom levels; keys; and editing and deleting the level of a game
 // that is running.
-#include "app/Game.h"
-#include "app/GameControl.h"
-#include "app/LevelWidget.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
+#include "newgame/LevelWidget.h"
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
+#include "mapview/MapWidget.h"
 #include "app/application.h"
 #include "dialogs/LevelEditorDialog.h"
 #include "dialogs/LevelEditorLv.h"

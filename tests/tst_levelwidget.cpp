@@ -3,9 +3,9 @@
 // (level, region, feature, number of questions, "use Maximum"), choices kept
 // by text from one fill to the next, levels without maps or items, the game
 // made on Ok, the Edit Levels hook and the texts after a change of language.
-#include "app/Game.h"
-#include "app/GameControl.h"
-#include "app/LevelWidget.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
+#include "newgame/LevelWidget.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"

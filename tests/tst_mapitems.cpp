@@ -5,8 +5,8 @@
 // flashing. The pixel tests render the canvas into an image and sample it.
 #include "tests/testsupport.h"
 
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"

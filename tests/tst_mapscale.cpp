@@ -3,8 +3,8 @@
 // it gives the map view's canvas view.
 #include "tests/testsupport.h"
 
-#include "app/MapScale.h"
-#include "app/MapWidget.h"
+#include "mapview/MapScale.h"
+#include "mapview/MapWidget.h"
 
 #include <cmath>
 

@@ -5,11 +5,11 @@
 // game, zoom, panning, keys, Study Map and the map options.
 #include "tests/testsupport.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
-#include "app/MapScale.h"
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
+#include "mapview/MapScale.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"

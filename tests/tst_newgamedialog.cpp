@@ -4,11 +4,11 @@
 // gives nothing; the editor adds players (names kept as typed), removes them
 // (never the default player), undoes its run on Cancel and stops at 500
 // entries.
-#include "app/Game.h"
-#include "app/GameControl.h"
-#include "app/LevelWidget.h"
-#include "app/PickMapDialog.h"
-#include "app/PlayerWidget.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
+#include "newgame/LevelWidget.h"
+#include "newgame/PickMapDialog.h"
+#include "newgame/PlayerWidget.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"

@@ -4,9 +4,9 @@
 // view, Escape, the textured backgrounds and the texts of another language.
 #include "tests/testsupport.h"
 
-#include "app/GameControl.h"
+#include "game/GameControl.h"
 #include "app/MainWidget.h"
-#include "app/ScoreWidget.h"
+#include "game/ScoreWidget.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/Map.h"

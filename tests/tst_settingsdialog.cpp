@@ -4,8 +4,8 @@
 // setting of the opening, Ok keeps them, and each opening shows the values in
 // force.
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
 #include "app/application.h"
 #include "dialogs/SettingsDialog.h"
 #include "look/StyleManager.h"

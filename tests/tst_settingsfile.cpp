@@ -4,8 +4,8 @@
 // character references), the first-run chooser for a missing, empty or
 // damaged text, a damaged text applying nothing and being kept as a copy,
 // and the readers' rules for values out of range.
-#include "app/MapScale.h"
-#include "app/MapWidget.h"
+#include "mapview/MapScale.h"
+#include "mapview/MapWidget.h"
 #include "app/SettingsFile.h"
 #include "app/application.h"
 #include "look/StyleManager.h"

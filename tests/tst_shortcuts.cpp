@@ -8,9 +8,9 @@
 #include "tests/testsupport.h"
 
 #include "app/MainWidget.h"
-#include "app/PickMapDialog.h"
-#include "app/PlayerWidget.h"
-#include "app/PrintDialog.h"
+#include "newgame/PickMapDialog.h"
+#include "newgame/PlayerWidget.h"
+#include "mapview/PrintDialog.h"
 #include "app/application.h"
 #include "dialogs/LevelEditorDialog.h"
 #include "dialogs/StatsDialog.h"

@@ -6,8 +6,8 @@
 // the dialog opened, and the texts in the language in force.
 #include "tests/testsupport.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
 #include "app/MainWidget.h"
 #include "app/application.h"
 #include "dialogs/StatsDialog.h"

@@ -4,7 +4,7 @@
 #include "testsupport.h"
 
 #include "app/MainWidget.h"
-#include "app/ScoreWidget.h"
+#include "game/ScoreWidget.h"
 #include "app/application.h"
 #include "look/Style.h"
 #include "look/StyleManager.h"

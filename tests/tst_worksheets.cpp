@@ -4,12 +4,12 @@
 // shows, where the map goes on the page, and the map view after the job.
 #include "tests/testsupport.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
-#include "app/PrintDialog.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
+#include "mapview/PrintDialog.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"

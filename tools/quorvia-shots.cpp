@@ -10,8 +10,8 @@
 // and the settings are opened, pictured and closed in turn.
 
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
-#include "app/ScoreWidget.h"
+#include "mapview/MapWidget.h"
+#include "game/ScoreWidget.h"
 #include "app/application.h"
 #include "services/LanguageManager.h"
 

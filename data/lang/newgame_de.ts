@@ -4,37 +4,37 @@
 <context>
     <name>EditPlayersDialog</name>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="61"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="61"/>
         <source>Player</source>
         <comment>Caption</comment>
         <translation>Spieler</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="62"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="62"/>
         <source>Edit Players</source>
         <comment>QPushButton</comment>
         <translation>Spieler bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="154"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="154"/>
         <source>Edit Players</source>
         <comment>Caption</comment>
         <translation>Spieler bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="160"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="160"/>
         <source>Player Name</source>
         <comment>Column header</comment>
         <translation>Spielername</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="271"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="271"/>
         <source>Maximum number of players reached</source>
         <comment>Error Mesg Box</comment>
         <translation>Die Höchstzahl an Spielern ist erreicht</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="284"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="284"/>
         <source>Player</source>
         <comment>New Player Dlg Caption</comment>
         <translation>Spieler</translation>
@@ -43,49 +43,49 @@
 <context>
     <name>NewGameDialog</name>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="161"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="161"/>
         <source>Map</source>
         <comment>QGroupBox</comment>
         <translation>Karte</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="162"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="162"/>
         <source>Level</source>
         <comment>QLabel</comment>
         <translation>Stufe</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="163"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="163"/>
         <source>Edit Levels</source>
         <comment>QPushButton</comment>
         <translation>Stufen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="164"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="164"/>
         <source>Region</source>
         <comment>QLabel</comment>
         <translation>Region</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="165"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="165"/>
         <source>Feature</source>
         <comment>QLabel</comment>
         <translation>Merkmal</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="166"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="166"/>
         <source>Worksheet</source>
         <comment>QPushButton</comment>
         <translation>Arbeitsblatt</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="167"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="167"/>
         <source>Num Questions</source>
         <comment>QLabel</comment>
         <translation>Anzahl der Fragen</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="168"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="168"/>
         <source>use Maximum</source>
         <comment>QCheckBox</comment>
         <translation>Maximum verwenden</translation>
@@ -94,8 +94,8 @@
 <context>
     <name>PickMapDialog</name>
     <message>
-        <location filename="../../app/PickMapDialog.cpp" line="36"/>
-        <location filename="../../app/PickMapDialog.cpp" line="91"/>
+        <location filename="../../newgame/PickMapDialog.cpp" line="36"/>
+        <location filename="../../newgame/PickMapDialog.cpp" line="91"/>
         <source>New Game</source>
         <comment>Caption - New Game Dialog</comment>
         <translation>Neues Spiel</translation>
@@ -104,12 +104,12 @@
 <context>
     <name>QPushButton</name>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="172"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="172"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="175"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="175"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>

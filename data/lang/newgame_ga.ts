@@ -4,37 +4,37 @@
 <context>
     <name>EditPlayersDialog</name>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="61"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="61"/>
         <source>Player</source>
         <comment>Caption</comment>
         <translation>Imreoir</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="62"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="62"/>
         <source>Edit Players</source>
         <comment>QPushButton</comment>
         <translation>Cuir Imreoirí in Eagar</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="154"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="154"/>
         <source>Edit Players</source>
         <comment>Caption</comment>
         <translation>Cuir Imreoirí in Eagar</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="160"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="160"/>
         <source>Player Name</source>
         <comment>Column header</comment>
         <translation>Ainm an Imreora</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="271"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="271"/>
         <source>Maximum number of players reached</source>
         <comment>Error Mesg Box</comment>
         <translation>Tá uaslíon na n-imreoirí bainte amach</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="284"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="284"/>
         <source>Player</source>
         <comment>New Player Dlg Caption</comment>
         <translation>Imreoir</translation>
@@ -43,49 +43,49 @@
 <context>
     <name>NewGameDialog</name>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="161"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="161"/>
         <source>Map</source>
         <comment>QGroupBox</comment>
         <translation>Léarscáil</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="162"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="162"/>
         <source>Level</source>
         <comment>QLabel</comment>
         <translation>Leibhéal</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="163"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="163"/>
         <source>Edit Levels</source>
         <comment>QPushButton</comment>
         <translation>Cuir Leibhéil in Eagar</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="164"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="164"/>
         <source>Region</source>
         <comment>QLabel</comment>
         <translation>Réigiún</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="165"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="165"/>
         <source>Feature</source>
         <comment>QLabel</comment>
         <translation>Gné</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="166"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="166"/>
         <source>Worksheet</source>
         <comment>QPushButton</comment>
         <translation>Bileog Oibre</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="167"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="167"/>
         <source>Num Questions</source>
         <comment>QLabel</comment>
         <translation>Líon Ceisteanna</translation>
     </message>
     <message>
-        <location filename="../../app/LevelWidget.cpp" line="168"/>
+        <location filename="../../newgame/LevelWidget.cpp" line="168"/>
         <source>use Maximum</source>
         <comment>QCheckBox</comment>
         <translation>Úsáid an tUasmhéid</translation>
@@ -94,8 +94,8 @@
 <context>
     <name>PickMapDialog</name>
     <message>
-        <location filename="../../app/PickMapDialog.cpp" line="36"/>
-        <location filename="../../app/PickMapDialog.cpp" line="91"/>
+        <location filename="../../newgame/PickMapDialog.cpp" line="36"/>
+        <location filename="../../newgame/PickMapDialog.cpp" line="91"/>
         <source>New Game</source>
         <comment>Caption - New Game Dialog</comment>
         <translation>Cluiche Nua</translation>
@@ -104,12 +104,12 @@
 <context>
     <name>QPushButton</name>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="172"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="172"/>
         <source>Add</source>
         <translation>Cuir Leis</translation>
     </message>
     <message>
-        <location filename="../../app/PlayerWidget.cpp" line="175"/>
+        <location filename="../../newgame/PlayerWidget.cpp" line="175"/>
         <source>Remove</source>
         <translation>Bain</translation>
     </message>

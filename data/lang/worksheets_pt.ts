@@ -4,25 +4,25 @@
 <context>
     <name>PrintDialog</name>
     <message>
-        <location filename="../../app/PrintDialog.cpp" line="126"/>
+        <location filename="../../mapview/PrintDialog.cpp" line="126"/>
         <source>Worksheets</source>
         <comment>Caption</comment>
         <translation>Fichas de trabalho</translation>
     </message>
     <message>
-        <location filename="../../app/PrintDialog.cpp" line="128"/>
+        <location filename="../../mapview/PrintDialog.cpp" line="128"/>
         <source>Questions</source>
         <comment>QCheckbox</comment>
         <translation>Perguntas</translation>
     </message>
     <message>
-        <location filename="../../app/PrintDialog.cpp" line="131"/>
+        <location filename="../../mapview/PrintDialog.cpp" line="131"/>
         <source>Solutions</source>
         <comment>QCheckbox</comment>
         <translation>Soluções</translation>
     </message>
     <message>
-        <location filename="../../app/PrintDialog.cpp" line="134"/>
+        <location filename="../../mapview/PrintDialog.cpp" line="134"/>
         <source>Print</source>
         <comment>QPushButton</comment>
         <translation>Imprimir</translation>

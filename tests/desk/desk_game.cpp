@@ -7,13 +7,13 @@
 // focus once the panel is up, so that its keys work. Run by run-on-desk.sh under Xvfb.
 #include "tests/testsupport.h"
 
-#include "app/GameControl.h"
+#include "game/GameControl.h"
 #include "app/MainWidget.h"
-#include "app/MapScale.h"
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
-#include "app/PickMapDialog.h"
-#include "app/ScoreWidget.h"
+#include "mapview/MapScale.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
+#include "newgame/PickMapDialog.h"
+#include "game/ScoreWidget.h"
 #include "app/application.h"
 #include "storage/FileXsDb.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzTargets.h"
 
-#include "app/MapScale.h"
-#include "app/MapWidget.h"
+#include "mapview/MapScale.h"
+#include "mapview/MapWidget.h"
 #include "app/SettingsFile.h"
 #include "look/StyleManager.h"
 #include "model/Level.h"

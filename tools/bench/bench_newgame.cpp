@@ -4,9 +4,9 @@
 // region and feature through the chained combo boxes.
 #include "tools/bench/bench.h"
 
-#include "app/LevelWidget.h"
-#include "app/PickMapDialog.h"
-#include "app/PlayerWidget.h"
+#include "newgame/LevelWidget.h"
+#include "newgame/PickMapDialog.h"
+#include "newgame/PlayerWidget.h"
 #include "app/application.h"
 #include "model/LevelManager.h"
 #include "model/MapManager.h"

@@ -10,10 +10,10 @@
 // map of 2,400 items.
 #include "tools/bench/bench.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MapWidget.h"
-#include "app/PrintDialog.h"
+#include "mapview/MapWidget.h"
+#include "mapview/PrintDialog.h"
 
-#include "app/GameControl.h"
+#include "game/GameControl.h"
 #include "app/MainWidget.h"
-#include "app/MapScale.h"
-#include "app/MapWidgetItem.h"
+#include "mapview/MapScale.h"
+#include "mapview/MapWidgetItem.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/Map.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PickMapDialog.h"
+#include "newgame/PickMapDialog.h"
 
-#include "app/LevelWidget.h"
-#include "app/PlayerWidget.h"
+#include "newgame/LevelWidget.h"
+#include "newgame/PlayerWidget.h"
 #include "app/application.h"
 #include "model/Player.h"
 #include "services/HButtLayout.h"

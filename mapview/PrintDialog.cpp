@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PrintDialog.h"
+#include "mapview/PrintDialog.h"
 
-#include "app/MapWidget.h"
-#include "app/MapWidgetItem.h"
+#include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "services/HButtLayout.h"

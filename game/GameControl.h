@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/Game.h"
+#include "game/Game.h"
 
 class QPixmap;
 class MapWidget;

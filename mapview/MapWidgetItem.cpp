@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MapWidgetItem.h"
+#include "mapview/MapWidgetItem.h"
 
-#include "app/MapWidget.h"
+#include "mapview/MapWidget.h"
 #include "model/Map.h"
 #include "model/MapPoint.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MapScale.h"
+#include "mapview/MapScale.h"
 
 #include "app/MainWidget.h"
-#include "app/MapWidget.h"
+#include "mapview/MapWidget.h"
 #include "app/application.h"
 
 #include <QTransform>

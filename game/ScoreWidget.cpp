@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ScoreWidget.h"
+#include "game/ScoreWidget.h"
 
-#include "app/GameControl.h"
+#include "game/GameControl.h"
 #include "app/application.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/LevelWidget.h"
+#include "newgame/LevelWidget.h"
 
-#include "app/Game.h"
-#include "app/GameControl.h"
+#include "game/Game.h"
+#include "game/GameControl.h"
 #include "app/MainWidget.h"
 #include "app/application.h"
 #include "model/Level.h"

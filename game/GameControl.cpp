@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/GameControl.h"
+#include "game/GameControl.h"
 
-#include "app/Game.h"
-#include "app/MapWidget.h"
+#include "game/Game.h"
+#include "mapview/MapWidget.h"
 #include "app/application.h"
 #include "model/Map.h"
 #include "model/Level.h"

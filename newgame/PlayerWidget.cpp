@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PlayerWidget.h"
+#include "newgame/PlayerWidget.h"
 
 #include "app/application.h"
 #include "model/Player.h"
