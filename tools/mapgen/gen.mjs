@@ -9,7 +9,7 @@ import * as d3p from 'd3-geo-projection';
 import { topojson, countriesLib } from './lib/geo.mjs';
 import { LANGS, territoryName, territoryPopulation, regionMembers, geonamesName, fromTable, placeNames } from './lib/names.mjs';
 import { SOVEREIGN, UNNAMED_UNITS, COUNTRY_NAME_OVERRIDES, COUNTRY_SHORT, MAP_NAMES } from './lib/tables.mjs';
-import { MapBuild, fitProjection } from './lib/build.mjs';
+import { MapBuild, fitWithin, MAX_W, MAX_W_WORLD, LABEL_FAULTS } from './lib/build.mjs';
 import * as gshhg from './lib/gshhg.mjs';
 import * as phys from './lib/physical.mjs';
 import { PHYSICAL_TABLES } from './lib/physical-continents.mjs';
@@ -140,7 +140,7 @@ const TRANSCONTINENTAL = ['TR', 'CY', 'GE', 'AM', 'AZ', 'RU'];
 
 const MAPS = [
     {
-        id: 'World', file: '010_World', W: 1600, projection: () => d3.geoNaturalEarth1(), frame: { type: 'Sphere' },
+        id: 'World', file: '010_World', W: MAX_W_WORLD, H: 900, projection: () => d3.geoNaturalEarth1(), frame: { type: 'Sphere' },
         members: new Set([...SOVEREIGN]), cuts: [20, 55, 95, 145], minRadius: 4, parts: worldParts, riverLevels: [1], resolution: 'c', lakeMin: 5000,
         region: [-180, 180, -90, 90], seas: phys.WORLD_SEAS, overrides: { IE: 0 },
     },
@@ -157,7 +157,7 @@ const MAPS = [
         resolution: 'l', lakeMin: 500, region: [-30, 65, -45, 45], gridStep: [10, 10], overrides: {},
     },
     {
-        id: 'Asia', file: '040_Asia', W: 1600, projection: () => d3.geoAzimuthalEqualArea().rotate([-88, -38]),
+        id: 'Asia', file: '040_Asia', W: MAX_W, projection: () => d3.geoAzimuthalEqualArea().rotate([-88, -38]),
         frame: boxWith(box(26, 147, -11, 56), [[69, 73.5], [80, 73.5], [104, 77.8], [113, 74], [127, 73.5], [140, 72.5]]), members: new Set([...inRegion('142'), ...TRANSCONTINENTAL]), cuts: [10, 20, 30, 40],
         riverLevels: [1], resolution: 'l', lakeMin: 500, region: [0, 180, -20, 85], gridStep: [10, 10], overrides: {},
     },
@@ -174,7 +174,7 @@ const MAPS = [
         resolution: 'l', lakeMin: 500, region: [-95, -25, -60, 20], gridStep: [10, 10], overrides: {},
     },
     {
-        id: 'Oceania', file: '070_Oceania', W: 1600, projection: () => d3.geoAzimuthalEqualArea().rotate([-160, 18]),
+        id: 'Oceania', file: '070_Oceania', W: MAX_W, projection: () => d3.geoAzimuthalEqualArea().rotate([-160, 18]),
         frame: box(112, 200, -48, 10), members: inRegion('009'), cuts: [2, 4, 7, 10], riverLevels: [1],
         resolution: 'l', lakeMin: 500, region: [100, 180, -55, 20], region2: [-180, -150, -55, 20], gridStep: [10, 10],
         overrides: {},
@@ -188,7 +188,7 @@ function fallbackAware(table) {
 
 function buildContinent(spec) {
     const P = spec.projection();
-    const H = fitProjection(P, spec.frame, spec.W);
+    const { W, H } = fitWithin(P, spec.frame, spec.W, undefined, spec.H);
     const areas = [];
     for (const [code, geo] of units) {
         if (code === 'AQ' && spec.id !== 'World') continue;
@@ -202,7 +202,7 @@ function buildContinent(spec) {
     for (const ring of (PHYSICAL_TABLES[spec.id] || {}).lakeShapes || [])
         lakes.push(d3.geoArea({ type: 'Polygon', coordinates: [ring] }) > 2 * Math.PI ? [...ring].reverse() : ring);
     const m = new MapBuild({
-        id: spec.id, file: spec.file, names: MAP_NAMES[spec.id], W: spec.W, H, projection: P, areas,
+        id: spec.id, file: spec.file, names: MAP_NAMES[spec.id], W, H, projection: P, areas,
         borders: worldBorders, coast: worldCoast, neighbours: worldNeighbours, rivers, lakes,
         areaCategory: 'COUNTRIES', gridStep: spec.gridStep, parts: spec.parts && spec.parts(P),
     });
@@ -354,3 +354,9 @@ if (!only.length) {
     fs.writeFileSync(file, text, 'latin1');
 }
 for (const s of stats) console.log(s.map, s.size.join('x'), JSON.stringify(s.categories));
+// A Study Map label that could stand only where it reads as another
+// square's name fails the generation.
+if (LABEL_FAULTS.length) {
+    console.error(`${LABEL_FAULTS.length} labels without an unambiguous spot:\n${LABEL_FAULTS.join('\n')}`);
+    process.exit(1);
+}

@@ -6,13 +6,14 @@ import fs from 'node:fs';
 import path from 'node:path';
 import * as d3 from 'd3-geo';
 import { Mask, project, labelPoint, bbox, colourGraph, ringArea } from './geo.mjs';
-import { layoutCategory } from './layout.mjs';
+import { layoutCategory, LABEL_FAULTS } from './layout.mjs';
 import { mapDocument } from './xml.mjs';
 import { LANGS } from './names.mjs';
 import { CATEGORY_NAMES, PICTURES } from './tables.mjs';
 import { writePalettePng } from './png.mjs';
 import { POLICY_PLACES } from './borders.mjs';
 
+export { LABEL_FAULTS };
 export const MARGIN = 12;
 
 // Colours of the three pictures.
@@ -36,6 +37,38 @@ export const STYLE = {
 };
 
 const fmt = (r) => r.map((p) => `${p[0]},${p[1]}`).join(' ');
+
+// The largest picture that fits the map area of a 1600x1000 screen (less
+// the window's title and tool bars) at scale 1.0; the World may be a little
+// wider.
+export const MAX_W = 1500;
+export const MAX_H = 900;
+export const MAX_W_WORLD = 1550;
+
+// Fits the projection to the frame within maxW x maxH: the frame's shape
+// sets the height at the full width, or the width at the full height where
+// the frame is too tall for it. Returns the picture's size.
+// A fixed height (fixedH) leaves the room below the frame free, for inset boxes.
+export function fitWithin(projection, frame, maxW, maxH = MAX_H, fixedH) {
+    let W = maxW;
+    projection.fitWidth(W - 2 * MARGIN, frame);
+    let b = d3.geoPath(projection).bounds(frame);
+    let H = Math.ceil(b[1][1] - b[0][1]) + 2 * MARGIN;
+    if (fixedH && H <= fixedH) {
+        projection.fitExtent([[MARGIN, MARGIN], [W - MARGIN, H - MARGIN]], frame);
+        projection.clipExtent([[0, 0], [W, fixedH]]);
+        return { W, H: fixedH };
+    }
+    if (H > maxH) {
+        projection.fitHeight(maxH - 2 * MARGIN, frame);
+        b = d3.geoPath(projection).bounds(frame);
+        W = Math.ceil(b[1][0] - b[0][0]) + 2 * MARGIN;
+        H = maxH;
+    }
+    projection.fitExtent([[MARGIN, MARGIN], [W - MARGIN, H - MARGIN]], frame);
+    projection.clipExtent([[0, 0], [W, H]]);
+    return { W, H };
+}
 
 // Fits the projection to the frame: width W, height from the frame's shape.
 export function fitProjection(projection, frame, W, fixedH) {
@@ -233,9 +266,15 @@ export class MapBuild {
                 it.label = (it.abbr && it.abbr.en) || it.names.en;
                 // Study Map shows the short form, else the name: the widest of the six.
                 it.labels = LANGS.map((l) => (it.abbr && it.abbr[l]) || it.names[l] || it.names.en);
+                // A place of the Political picture lies in an area: a
+                // call-out keeps its square there.
+                const v = this.mask.at(Math.round(it.anchor[0]), Math.round(it.anchor[1]));
+                if (it.kind === 'point' && cat.pictures.includes('POL') && v > 1 && v !== 255) it.home = v;
             }
+            const before = LABEL_FAULTS.length;
             layoutCategory(cat.items, this.W, this.H, this.mask,
                 { ...(cat.layout || {}), boxes: (this.parts || []).filter((p) => p.clip).map((p) => [...p.clip, !!p.labelsOutside]) });
+            for (let i = before; i < LABEL_FAULTS.length; ++i) LABEL_FAULTS[i] = `${this.id}/${cat.id}: ${LABEL_FAULTS[i]}`;
             // West to east within each level: the worksheet numbering.
             cat.items.sort((a, b) => a.level - b.level || a.btn[0] - b.btn[0] || a.btn[1] - b.btn[1]);
         }

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import * as d3 from 'd3-geo';
 import { LANGS, subdivisionName } from './names.mjs';
-import { MapBuild, fitProjection, levelsByRank } from './build.mjs';
+import { MapBuild, fitWithin, levelsByRank } from './build.mjs';
 import { overridesFor } from './levels.mjs';
 import * as gshhg from './gshhg.mjs';
 import { refineCoast } from './ireland-coast.mjs';
@@ -113,10 +113,9 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
     units.clear();
     for (const [code, polys] of fine) units.set(code, polys);
     const { borders, coast } = outlines(units);
-    const W = 1000;
     const P = d3.geoTransverseMercator().rotate([8, -53.5]);
     const frame = { type: 'MultiPoint', coordinates: [[-10.7, 51.35], [-5.3, 55.45], [-10.7, 55.45], [-5.3, 51.35]] };
-    const H = fitProjection(P, frame, W);
+    const { W, H } = fitWithin(P, frame, 1000);
     // d3 wants spherical winding: rewind each ring so exteriors run clockwise.
     const areas = [...units].map(([code, polys]) => ({
         code, inSet: !code.startsWith('ctx-'),

@@ -7,6 +7,8 @@ export const AREA_SQUARE = 14;
 const GAP = 2;
 const CELL = 40;
 const MIN_POINTER = 26;
+// A place's square moved onto its own small country may stay nearer.
+const MIN_HOME_POINTER = 16;
 // Call-outs longer than this are laid first in a further round.
 const LONG_CALLOUT = 60;
 
@@ -47,6 +49,16 @@ export class Layout {
             }
         return true;
     }
+    // A call-out square of a place stays on its own area, on water or on
+    // land that is no area of the map: it covers no other area.
+    onlyOn(x, y, home, h = SQUARE / 2) {
+        for (let py = y - h; py < y + h; ++py)
+            for (let px = x - h; px < x + h; ++px) {
+                const v = this.mask.at(px, py);
+                if (v > 1 && v !== 255 && v !== home) return false;
+            }
+        return true;
+    }
     // A pointer line from a square to its place crosses no other square.
     lineClear(x0, y0, x1, y1) {
         return this.placed.every(([x, y]) => (x === x0 && y === y0) || !segmentHitsSquare(x0, y0, x1, y1, x, y, SQUARE / 2 + 1));
@@ -80,7 +92,9 @@ export class Layout {
     // A free square for a call-out: the nearest good spot, sea first. The
     // pointer may end on any inner point of the place's area (tips), the
     // place's own point first, so that it can reach it past other squares.
-    calloutSpot(x, y, own, preferSea, allowed = () => true, tips = [[x, y]]) {
+    // A place in an area (home, its mask value) keeps its square on that
+    // area or on water, a short way off: its own land costs no more than sea.
+    calloutSpot(x, y, own, preferSea, allowed = () => true, tips = [[x, y]], home) {
         const cands = [];
         const R = 300;
         for (let dy = -R; dy <= R; dy += 3)
@@ -88,19 +102,21 @@ export class Layout {
                 const px = Math.round(x + dx), py = Math.round(y + dy);
                 let d = Infinity;
                 for (const [tx, ty] of tips) d = Math.min(d, Math.hypot(px - tx, py - ty));
-                if (d < MIN_POINTER || d > R) continue;
-                if (!allowed(px, py)) continue;
                 const v = this.mask.at(px, py);
+                if (d < (home !== undefined && v === home ? MIN_HOME_POINTER : MIN_POINTER) || d > R) continue;
+                if (!allowed(px, py)) continue;
                 let cost = d;
-                if (preferSea && v !== 0) cost += v === 1 ? 25 : 70;
+                if (preferSea && v !== 0 && !(home !== undefined && v === home)) cost += v === 1 ? 25 : 70;
                 cands.push([cost, px, py]);
             }
         cands.sort((a, b) => a[0] - b[0]);
         // Squares are big for the areas, so a cheap test first.
-        const clear = (px, py) => (!this.areas || this.clearOf(px, py, own, this.calloutHalf)) && !this.coversAnchor(px, py, own);
+        const clear = (px, py) => (!this.areas || this.clearOf(px, py, own, this.calloutHalf)) && !this.coversAnchor(px, py, own) &&
+            (home === undefined || this.onlyOn(px, py, home));
         for (const [, px, py] of cands) {
             if (!this.free(px, py) || !clear(px, py)) continue;
-            const near = tips.map(([tx, ty]) => [Math.hypot(px - tx, py - ty), tx, ty]).filter(([d]) => d >= MIN_POINTER)
+            const shortest = home !== undefined && this.mask.at(px, py) === home ? MIN_HOME_POINTER : MIN_POINTER;
+            const near = tips.map(([tx, ty]) => [Math.hypot(px - tx, py - ty), tx, ty]).filter(([d]) => d >= shortest)
                 .sort((a, b) => a[0] - b[0]);
             for (const [, tx, ty] of near) if (this.lineClear(px, py, tx, ty)) return [px, py, tx, ty];
         }
@@ -142,19 +158,23 @@ export class Layout {
 }
 
 // Labels of one category (Study Map). Each label is laid out as near to its
-// square as it can stand clear of every square, marker and arrow head (hard)
-// and of the other labels: the candidate spots of a label are ranked by the
-// gap between label and square (a leader line, and a line across other
-// squares, cost extra), the labels with the fewest near spots are laid
+// square as it can stand clear of every square, marker and arrow head and
+// unmistakably beside its own square (hard) and clear of the other labels:
+// the candidate spots of a label are ranked by the gap between label and
+// square (a leader line costs extra), the labels with the fewest near spots are laid
 // first, and then a label that stands far moves nearer where the label in
 // its way can move elsewhere at a smaller total cost.
 // jobs: [{it (with btn), width, allowed(x, y, w, h), penalty(x, y, w, h)}];
 // sets at (top-left corner) and line (a leader line) on each job.
 const BESIDE_BOX = 30;
 const LINE_COST = 8;
-const CROSS_COST = 200;
-const AMBIGUOUS_COST = 60;
 const NEAR_GAP = 12;
+// A label farther than FAR_LABEL px from its square stands at least
+// CLOSE_TO_OTHER px from every other square; distances to a square are
+// measured to its centre, with a few pixels to spare for the estimated widths.
+const FAR_LABEL = 30;
+const CLOSE_TO_OTHER = 20;
+const OWN_MARGIN = 3;
 function placeLabels(lay, jobs, obstacles) {
     const W = lay.w, H = lay.h, h = LABEL_H;
     // Summed-area table of the pixels the hard obstacles cover.
@@ -182,9 +202,40 @@ function placeLabels(lay, jobs, obstacles) {
         for (const [x, y] of squares) if (segmentHitsSquare(nx, ny, bx, by, x, y, SQUARE / 2 + 1)) ++n;
         return n;
     };
-    const candidates = (job, R, step, keep = 3000) => {
+    // A label reads as the name of the square it stands nearest to: one
+    // without a line stands nearer to its own square than to any other of
+    // its category, in every language (the text starts at the label's left
+    // edge, so the names from the narrowest to the widest are tried); one
+    // with a line has that line, from where the shortest name ends, end on
+    // its own square and cross no other; and a label away from its square
+    // never stands close to another square.
+    const ambiguous = (job, lx, ly, around) => {
+        const [bx, by] = job.it.btn;
+        const gapTo = (w) => {
+            const nx = Math.max(lx, Math.min(bx, lx + w)), ny = Math.max(ly, Math.min(by, ly + h));
+            return Math.hypot(nx - bx, ny - by) - (SQUARE / 2 + 2);
+        };
+        const lined = gapTo(job.width) > NEAR_GAP || gapTo(job.narrow) > NEAR_GAP;
+        if (lined) {
+            const sx = Math.max(lx, Math.min(bx, lx + job.narrow)), sy = Math.max(ly, Math.min(by, ly + h));
+            for (const [x, y] of around) if (segmentHitsSquare(sx, sy, bx, by, x, y, SQUARE / 2 + 1)) return true;
+        }
+        for (const w of [job.narrow, (job.narrow + job.width) / 2, job.width]) {
+            const own = Math.hypot(Math.max(lx, Math.min(bx, lx + w)) - bx, Math.max(ly, Math.min(by, ly + h)) - by);
+            const far = own > FAR_LABEL - OWN_MARGIN;
+            if (lined && !far) continue;
+            const limit = lined ? CLOSE_TO_OTHER + OWN_MARGIN : Math.max(own + OWN_MARGIN, far ? CLOSE_TO_OTHER + OWN_MARGIN : 0);
+            for (const [x, y] of around) {
+                const dx = Math.max(lx, Math.min(x, lx + w)) - x, dy = Math.max(ly, Math.min(y, ly + h)) - y;
+                if (dx * dx + dy * dy < limit * limit) return true;
+            }
+        }
+        return false;
+    };
+    const candidates = (job, R, step, keep = 3000, accept = () => true) => {
         const [bx, by] = job.it.btn.map(Math.round);
         const w = job.width, out = [];
+        const around = lay.placed.filter(([x, y]) => (x !== bx || y !== by) && Math.abs(x - bx) < R + w + 40 && Math.abs(y - by) < R + 60);
         for (let ly = by - h - R; ly <= by + R; ly += step) {
             if (ly < 1 || ly + h > H - 1) continue;
             for (let lx = bx - w - R; lx <= bx + R; lx += step) {
@@ -204,31 +255,13 @@ function placeLabels(lay, jobs, obstacles) {
             }
         }
         out.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
-        // Leader lines across other squares, and labels nearer to another
-        // square than to their own, cost extra in every spot considered.
-        const head = out.slice(0, Math.min(keep, 3000));
-        const around = lay.placed.filter(([x, y]) => (x !== bx || y !== by) && Math.abs(x - bx) < R + w + 20 && Math.abs(y - by) < R + 40);
-        const short = { ...job, width: job.narrow };
-        for (const c of head) {
-            const [gap, nx, ny] = gapOf(job, c[1], c[2]);
-            // The line starts where the shortest name ends (as drawn below).
-            const [shortGap, sx, sy] = gapOf(short, c[1], c[2]);
-            const lined = gap > NEAR_GAP || shortGap > NEAR_GAP;
-            if (lined) c[0] += CROSS_COST * crossings(job, sx, sy, around);
-            // Beside another square a label reads as that square's name: a
-            // label without a line stands nearer to its own square than to
-            // any other, a first-level label with a line clear of them.
-            const [lx, ly] = [c[1], c[2]];
-            const from = ([x, y]) => Math.hypot(Math.max(lx, Math.min(x, lx + w)) - x, Math.max(ly, Math.min(y, ly + h)) - y);
-            if (!lined) {
-                const own = Math.hypot(nx - bx, ny - by);
-                for (const square of around) if (from(square) < own + 3) c[0] += AMBIGUOUS_COST;
-            } else if (job.it.level === 0 && around.some((square) => from(square) < SQUARE / 2 + 6)) {
-                c[0] += AMBIGUOUS_COST;
-            }
+        // The rule is checked on the cheapest spots only, as many as wanted.
+        const kept = [];
+        for (const c of out) {
+            if (kept.length >= keep) break;
+            if (accept(c[1], c[2]) && !ambiguous(job, c[1], c[2], around)) kept.push(c);
         }
-        head.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
-        return head.concat(out.slice(head.length, keep));
+        return kept;
     };
     for (const job of jobs) {
         job.narrow = Math.round(Math.min(job.width * 0.8, (job.width - job.spread) * 0.85));
@@ -244,8 +277,8 @@ function placeLabels(lay, jobs, obstacles) {
     for (const job of first) {
         let c = job.cands.find(([, lx, ly]) => free(job, lx, ly));
         // Beyond the first few thousand near spots; far spots only as a last resort.
-        if (!c) c = candidates(job, 140, 1, Infinity).find(([, lx, ly]) => free(job, lx, ly)) ||
-            candidates(job, 330, 3, Infinity).find(([, lx, ly]) => free(job, lx, ly));
+        const isFree = (lx, ly) => free(job, lx, ly);
+        if (!c) c = candidates(job, 140, 1, 1, isFree)[0] || candidates(job, 330, 3, 1, isFree)[0];
         if (c) { job.at = [c[1], c[2]]; job.cost = c[0]; continue; }
         // No spot clear of everything: the least covering one near the square.
         let best = null, bestCost = Infinity;
@@ -298,8 +331,13 @@ function placeLabels(lay, jobs, obstacles) {
         const [shortGap, sx, sy] = gapOf(short, lx, ly);
         job.line = gap > NEAR_GAP || shortGap > NEAR_GAP ? [Math.round(sx), Math.round(sy), bx, by] : null;
         lay.labels.push([lx, ly, job.width, h]);
+        const around = lay.placed.filter(([x, y]) => x !== bx || y !== by);
+        if (job.forced || ambiguous(job, lx, ly, around)) LABEL_FAULTS.push(`${job.it.id} "${job.it.label}" at ${lx};${ly}`);
     }
 }
+
+// Labels that found no spot by the rules above (the generation fails on any).
+export const LABEL_FAULTS = [];
 
 // Points of an area where a pointer may end: its own point first, then
 // points at least two pixels inside it near that point (nearest first).
@@ -391,7 +429,7 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
             const box = boxOf(ax, ay);
             const spot = lay.calloutSpot(ax, ay, it.own === -1 ? it.id : it.own, opts.preferSea !== false,
                 (x, y) => boxOf(x - SQUARE / 2 - 2, y - SQUARE / 2 - 2) === box && boxOf(x + SQUARE / 2 + 2, y + SQUARE / 2 + 2) === box,
-                it.kind === 'area' ? innerPoints(mask, ax, ay, it.own) : [[ax, ay]]);
+                it.kind === 'area' ? innerPoints(mask, ax, ay, it.own) : [[ax, ay]], it.home);
             if (!spot) { failed.push(it); it.btn = [ax, ay]; continue; }
             it.btn = [spot[0], spot[1]];
             it.mkr = [spot[2], spot[3]];

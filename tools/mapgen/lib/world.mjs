@@ -5,25 +5,26 @@
 // its capital and its label there; the main map still draws it.
 import * as d3 from 'd3-geo';
 
-// [id, box [x, y, w, h] in pixels of the 1600 px world picture, centre
+// [id, box [x, y, w, h] in pixels of the 1550x900 world picture (the
+// world itself fills 1550x818; Europe's box reaches into the band below it), centre
 // [lon, lat], the corners to fit [lon, lat], the countries that live there;
 // labelsOutside: the box is too crowded for all its labels in six
 // languages, so they may stand beside it].
 export const WORLD_INSETS = [
     {
-        id: 'europe', box: [72, 496, 412, 336], centre: [11, 47],
+        id: 'europe', box: [14, 480, 455, 406], centre: [11, 47],
         fit: [[-10.5, 34.8], [31, 34.8], [-10.5, 58.5], [31, 58.5], [10, 59.6]],
         home: ('PT ES AD FR MC BE NL LU GB IE DE DK CH LI AT IT SM VA MT SI HR BA RS ME XK AL MK GR BG RO MD ' +
             'HU SK CZ PL LT LV EE BY').split(' '),
         labelsOutside: true,
     },
     {
-        id: 'levant', box: [1004, 564, 290, 268], centre: [44, 32],
+        id: 'levant', box: [973, 546, 281, 260], centre: [44, 32],
         fit: [[28.5, 21], [60, 21], [28.5, 42.5], [60, 42.5]],
         home: 'CY LB IL PS JO SY KW BH QA AE GE AM AZ'.split(' '),
     },
     {
-        id: 'caribbean', box: [140, 318, 232, 138], centre: [-75, 17],
+        id: 'caribbean', box: [136, 308, 225, 134], centre: [-75, 17],
         fit: [[-89.5, 8.8], [-59.3, 8.8], [-89.5, 23.5], [-59.3, 23.5]],
         home: 'BZ GT SV HN NI CR PA CU JM HT DO BS AG KN DM LC VC GD BB TT'.split(' '),
         labelsOutside: true,

@@ -30,7 +30,7 @@ import { createRequire } from 'node:module';
 import * as d3 from 'd3-geo';
 import { topojson, countriesLib } from '../geo.mjs';
 import { LANGS } from '../names.mjs';
-import { MapBuild, fitProjection, levelsByRank } from '../build.mjs';
+import { MapBuild, fitWithin, levelsByRank } from '../build.mjs';
 import { outlines, neighboursOf } from '../ireland.mjs';
 import * as gshhg from '../gshhg.mjs';
 import { overridesFor } from '../levels.mjs';
@@ -105,8 +105,7 @@ export function buildCountry(spec, { WORK, cities, cityNames, physicalCategories
     const ctxCoast = topojson.mesh(world, world.objects.countries, (a, b) => a === b && a.id !== own);
 
     const P = spec.projection();
-    const H = fitProjection(P, { type: 'MultiPoint', coordinates: spec.frame }, spec.W);
-    const W = spec.W;
+    const { W, H } = fitWithin(P, { type: 'MultiPoint', coordinates: spec.frame }, spec.W);
     const insetOf = new Map();
     const insets = (spec.insets || []).map((inset) => {
         const box = inset.box(W, H);

@@ -16,7 +16,7 @@ export const BRAZIL = {
     local: () => 'pt', cityMin: 150000,
     // The Federal District, too small for its square, magnified in the sea.
     insets: [{ units: ['DF'], magnified: true, fit: [[-48.5, -16.2], [-47.1, -15.35]], projection: () => d3.geoMercator(),
-        box: () => [878, 468, 112, 92] }],
+        box: (W, H) => [W - 124, Math.round(H * 0.482), 112, 92] }],
     unitCategory: { id: 'STATES', names: { en: 'States', ga: 'St\u00e1it', de: 'Bundesstaaten', fr: '\u00c9tats', es: 'Estados', pt: 'Estados' } },
     capitalCategory: { id: 'STATECAPITALS', names: { en: 'State capitals', ga: 'Pr\u00edomhchathracha st\u00e1it',
         de: 'Hauptst\u00e4dte der Bundesstaaten', fr: 'Capitales des \u00c9tats', es: 'Capitales de los estados', pt: 'Capitais dos estados' } },
