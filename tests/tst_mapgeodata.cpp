@@ -18,6 +18,13 @@
 //   pointers  no pointer line of a category crosses another item's square
 //             at the largest square size
 //   mask      the mask has the size of the map's pictures
+//   size      the pictures (the mask's size) fit the map area of a 1600x1000
+//             screen at scale 1.0: at most largestPicture, the World's at
+//             most largestWorldPicture
+//   free land a call-out square of a place of the Political picture (a
+//             capital, a city) covers no other area than that of its place
+//             at the largest square size (water and land that is no area
+//             of the map are free)
 //   physical  the map's Physical picture is the background of a category
 //   lakes     every lake's square lies on water (a lake or the sea)
 //   rivers    every river's marker lies on a drawn river line of its
@@ -49,6 +56,8 @@ const int largestSquare = 18;
 const int defaultSquare = 14;
 const int calloutSquare = largestSquare + 2;
 const int longestCallout = 120;
+const QSize largestPicture(1500, 900);
+const QSize largestWorldPicture(1550, 900);
 // The rivers of the Physical pictures, and how far a river's marker may lie
 // from a pixel of that colour (the lines are drawn anti-aliased).
 const QColor riverColour(0x2d, 0x6c, 0xb8);
@@ -90,6 +99,7 @@ struct Item {
 // One document with its mask and legend.
 struct MapData {
     QString base;
+    QString mapId;
     QList<Item> items;
     QMap<QString, QStringList> pictures; // category -> picture files
     QImage mask;
@@ -120,6 +130,7 @@ MapData loadMapData(const QString &base)
         data.error = "the document does not parse";
         return data;
     }
+    data.mapId = doc.elementsByTagName("Map").at(0).toElement().attribute("Id");
     const QDomNodeList features = doc.elementsByTagName("Feature");
     for (int f = 0; f < features.size(); ++f) {
         const QDomElement feature = features.at(f).toElement();
@@ -208,6 +219,37 @@ QStringList faultsOf(const MapData &data, const QString &check)
                     faults << QString("%1 is %2x%3, the mask %4x%5").arg(pic).arg(size.width()).arg(size.height())
                                   .arg(data.mask.width()).arg(data.mask.height());
             }
+    } else if (check == "size") {
+        const QSize largest = data.mapId == "World" ? largestWorldPicture : largestPicture;
+        if (data.mask.width() > largest.width() || data.mask.height() > largest.height())
+            faults << QString("the pictures are %1x%2, more than %3x%4").arg(data.mask.width()).arg(data.mask.height())
+                          .arg(largest.width()).arg(largest.height());
+    } else if (check == "free land") {
+        QHash<int, QString> owner;
+        for (auto it = data.areaIndex.cbegin(); it != data.areaIndex.cend(); ++it)
+            owner.insert(it.value(), it.key());
+        for (const Item &item : data.items) {
+            const bool political = std::any_of(data.pictures.value(item.category).cbegin(), data.pictures.value(item.category).cend(),
+                                               [](const QString &file) { return file.endsWith("_Political.png"); });
+            if (!item.hasPtr || !item.hasMkr || !political || data.areaIndex.contains(item.where()))
+                continue;
+            const int home = data.maskAt(item.mkr);
+            QSet<QString> covered;
+            const int half = largestSquare / 2;
+            for (int y = item.btn.y() - half; y < item.btn.y() + half; ++y)
+                for (int x = item.btn.x() - half; x < item.btn.x() + half; ++x) {
+                    const int v = data.maskAt(QPoint(x, y));
+                    if (v > 1 && v != 255 && v != home)
+                        covered.insert(owner.value(v, QString("area %1").arg(v)));
+                }
+            if (!covered.isEmpty()) {
+                QStringList list = covered.values();
+                list.sort();
+                faults << QString("%1: its call-out square at %2;%3 covers %4, its place at %5;%6 lies on %7")
+                              .arg(item.where()).arg(item.btn.x()).arg(item.btn.y()).arg(list.join(", "))
+                              .arg(item.mkr.x()).arg(item.mkr.y()).arg(owner.value(home, QString("mask index %1").arg(home)));
+            }
+        }
     } else if (check == "areas") {
         for (auto it = data.areaIndex.cbegin(); it != data.areaIndex.cend(); ++it) {
             const QStringList key = it.key().split('/');
@@ -434,8 +476,8 @@ void TestMapGeoData::checks_data()
     const QStringList documents = maskedDocuments();
     QVERIFY2(!documents.isEmpty(), "no masks in data/mapgen-masks");
     for (const QString &doc : documents)
-        for (const char *check : {"mask", "areas", "inside", "squares", "footprint", "callouts", "pointers", "physical", "lakes",
-                                 "rivers"})
+        for (const char *check : {"mask", "size", "areas", "inside", "squares", "footprint", "free land", "callouts", "pointers",
+                                 "physical", "lakes", "rivers"})
             QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
 }
 
@@ -537,6 +579,56 @@ void TestMapGeoData::faultsAreFound()
     QCOMPARE(int(faultsOfArea(beside)), 0);
     area->hasPtr = true;
     QCOMPARE(int(faultsOfArea(beside)), 1);
+
+    // Pictures a pixel too wide or too tall for the screen; the World may
+    // be a little wider.
+    struct Size {
+        QString map;
+        QSize size;
+        int faults;
+    };
+    for (const Size &c : {Size{"Europe", largestPicture, 0}, Size{"Europe", largestPicture + QSize(1, 0), 1},
+                          Size{"Europe", largestPicture + QSize(0, 1), 1}, Size{"World", largestWorldPicture, 0},
+                          Size{"World", largestWorldPicture + QSize(1, 0), 1}}) {
+        MapData sized = data;
+        sized.mapId = c.map;
+        sized.mask = QImage(c.size, QImage::Format_Indexed8);
+        QVERIFY2(faultsOf(sized, "size").size() == c.faults, qPrintable(QString("%1 %2x%3").arg(c.map).arg(c.size.width()).arg(c.size.height())));
+    }
+
+    // A capital's call-out square: on the sea it is fine, on another
+    // country's square it is not.
+    MapData callout = data;
+    QCOMPARE(faultsOf(callout, "free land").size(), 0);
+    Item *place = nullptr;
+    const Item *elsewhere = nullptr;
+    for (Item &it : callout.items)
+        if (!place && !it.hasPtr && callout.areaIndex.contains(rule[2] + "/" + it.id) && it.category == rule[0] &&
+            callout.maskAt(it.btn) == callout.areaIndex.value(rule[2] + "/" + it.id))
+            place = &it;
+    QVERIFY(place);
+    for (const Item &it : callout.items)
+        if (!elsewhere && callout.areaIndex.contains(it.where()) && !it.hasPtr && callout.maskAt(it.btn) != callout.maskAt(place->btn))
+            elsewhere = &it;
+    QVERIFY(elsewhere);
+    QPoint sea(-1, -1);
+    for (int y = largestSquare; y < callout.mask.height() - largestSquare && sea.x() < 0; y += 5)
+        for (int x = largestSquare; x < callout.mask.width() - largestSquare && sea.x() < 0; x += 5) {
+            bool allSea = true;
+            for (int dy = -largestSquare / 2; dy < largestSquare / 2 && allSea; ++dy)
+                for (int dx = -largestSquare / 2; dx < largestSquare / 2 && allSea; ++dx)
+                    allSea = callout.maskAt(QPoint(x + dx, y + dy)) == 0;
+            if (allSea)
+                sea = QPoint(x, y);
+        }
+    QVERIFY(sea.x() >= 0);
+    place->hasPtr = place->hasMkr = true;
+    place->mkr = place->btn;
+    place->ptr = {sea, place->mkr};
+    place->btn = sea;
+    QCOMPARE(faultsOf(callout, "free land").size(), 0);
+    place->btn = elsewhere->btn;
+    QCOMPARE(faultsOf(callout, "free land").size(), 1);
 
     MapData far = data;
     QCOMPARE(faultsOf(far, "callouts").size(), 0);

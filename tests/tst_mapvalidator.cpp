@@ -35,6 +35,13 @@
 //                 picture, within farthestLabel px of its square in every
 //                 language, and one more than nearLabel px away in any
 //                 language has a line to it (TextPtr)
+//   label owner   a label reads as its own square's name: without a line it
+//                 stands nearer to its square than to any other square of
+//                 its category in every language; with one, the line ends
+//                 on its own square and crosses no other
+//   label scan    no label more than nearLabel px from its square in any
+//                 language stands within clearOfOthers px of another square
+//                 of its category
 #include "tests/testsupport.h"
 
 #include "model/LevelManager.h"
@@ -199,6 +206,39 @@ using Picture = QPair<QString, QSize>;
 // farthestLabel away with one.
 const int nearLabel = 30;
 const int farthestLabel = 160;
+// How near a label away from its square may come to another square.
+const int clearOfOthers = 20;
+
+// The distance from a point to the nearest point of a rectangle.
+double distanceTo(const QRect &rect, QPoint p)
+{
+    const QPoint nearest(qBound(rect.left(), p.x(), rect.right()), qBound(rect.top(), p.y(), rect.bottom()));
+    return QLineF(nearest, p).length();
+}
+
+// Whether the segment a-b passes through the square of half-side h around c.
+bool segmentCrossesSquare(QPointF a, QPointF b, QPointF c, double h)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - (c.x() - h), c.x() + h - a.x(), a.y() - (c.y() - h), c.y() + h - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = qMax(t0, t);
+        else
+            t1 = qMin(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
 
 class MapValidator
 {
@@ -206,7 +246,7 @@ public:
     static QStringList checks()
     {
         return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
-                "buttons", "pictures", "translations", "lines", "place names", "labels"};
+                "buttons", "pictures", "translations", "lines", "place names", "labels", "label owner", "label scan"};
     }
 
     // The documents in reading order; pictures are looked up in the folder.
@@ -438,13 +478,30 @@ private:
         };
         QList<Box> obstacles;
         QList<Box> labels;
+        struct Square {
+            QString id;
+            QPoint centre;
+        };
+        QList<Square> squares;
+        // A label as each language shows it: its own square, its line and
+        // its text widths.
+        struct Shown {
+            QString id;
+            QPoint square;
+            QPoint at;
+            QList<QPoint> line;
+            QList<QPair<QString, int>> texts;
+        };
+        QList<Shown> shown;
         for (int i = 0; i < items.size(); ++i) {
             const QDomElement &item = items.at(i);
             const QString name = QString("\"%1\"").arg(item.attribute("Id"));
             bool ok = false;
             const QPoint btn = pointOf(item.attribute("Btn"), &ok);
-            if (ok)
+            if (ok) {
                 obstacles << Box{"the square of " + name, QRect(btn - QPoint(9, 9), QSize(18, 18)), i};
+                squares << Square{item.attribute("Id"), btn};
+            }
             const QPoint mkr = pointOf(item.attribute("Mkr"), &ok);
             if (ok)
                 obstacles << Box{"the marker of " + name, QRect(mkr - QPoint(5, 5), QSize(10, 10)), i};
@@ -473,6 +530,7 @@ private:
             int width = 0;
             int narrowest = INT_MAX;
             QString longest;
+            Shown label{item.attribute("Id"), QPoint(), at, {}, {}};
             for (const QString &code : languageCodes) {
                 QString text = shortForms.value(code);
                 if (text.isEmpty())
@@ -480,6 +538,7 @@ private:
                 if (text.isEmpty())
                     text = item.attribute("Text");
                 const int w = metrics.horizontalAdvance(text);
+                label.texts << qMakePair(text, w);
                 narrowest = qMin(narrowest, w);
                 if (w > width) {
                     width = w;
@@ -496,6 +555,11 @@ private:
             bool hasBtn = false;
             const QPoint square = pointOf(item.attribute("Btn"), &hasBtn);
             if (hasBtn) {
+                label.square = square;
+                const QStringList line = splitTrimmed(item.attribute("TextPtr"));
+                for (int k = 0; k + 1 < line.size(); k += 2)
+                    label.line << QPoint(line.at(k).toInt(), line.at(k + 1).toInt());
+                shown << label;
                 // The text starts at the label's left edge: the narrowest of
                 // the six names is the one that may end farthest from it.
                 const QRect text(at, QSize(narrowest, metrics.height()));
@@ -507,6 +571,7 @@ private:
                     fault("labels", document, where + QString(" stands %1 px from its square without a line to it").arg(distance));
             }
         }
+        checkOwners(document, capWhere, shown, squares, metrics.height());
         for (int i = 0; i < labels.size(); ++i) {
             const Box &label = labels.at(i);
             QStringList covered;
@@ -521,6 +586,55 @@ private:
                       capWhere + QString(": %1 at %2;%3 (%4x%5) covers %6")
                                      .arg(label.what).arg(label.rect.x()).arg(label.rect.y()).arg(label.rect.width())
                                      .arg(label.rect.height()).arg(covered.join(", ")));
+        }
+    }
+
+    // Whose name a label reads as: the square it stands nearest to, or the
+    // one its line leads to; a label away from its own square that comes
+    // close to another square is misread there whatever its line.
+    template<typename Shown, typename Square>
+    void checkOwners(const QString &document, const QString &capWhere, const QList<Shown> &shown,
+                     const QList<Square> &squares, int height)
+    {
+        for (const Shown &label : shown) {
+            const QString where = capWhere + QString(": the label of \"%1\" at %2;%3").arg(label.id)
+                                                 .arg(label.at.x()).arg(label.at.y());
+            const QRect own(label.square - QPoint(9, 9), QSize(18, 18));
+            if (!label.line.isEmpty()) {
+                const QPoint end = label.line.last();
+                if (!own.contains(end))
+                    fault("label owner", document, where + QString(": its line ends at %1;%2, off its square at %3;%4")
+                                                           .arg(end.x()).arg(end.y()).arg(label.square.x()).arg(label.square.y()));
+                for (const Square &other : squares)
+                    for (int k = 1; k < label.line.size(); ++k)
+                        if (other.id != label.id && segmentCrossesSquare(label.line.at(k - 1), label.line.at(k), other.centre, 9)) {
+                            fault("label owner", document, where + QString(": its line crosses the square of \"%1\"").arg(other.id));
+                            break;
+                        }
+            }
+            QSet<QString> nearer;
+            QSet<QString> close;
+            for (const auto &text : label.texts) {
+                const QRect box(label.at, QSize(text.second, height));
+                const double mine = distanceTo(box, label.square);
+                for (const Square &other : squares) {
+                    if (other.id == label.id)
+                        continue;
+                    const double theirs = distanceTo(box, other.centre);
+                    if (label.line.isEmpty() && theirs <= mine && !nearer.contains(other.id)) {
+                        nearer.insert(other.id);
+                        fault("label owner", document,
+                              where + QString(": \"%1\" stands %2 px from the square of \"%3\", no farther than from its own (%4 px), and has no line")
+                                          .arg(text.first).arg(qRound(theirs)).arg(other.id).arg(qRound(mine)));
+                    }
+                    if (mine > nearLabel && theirs < clearOfOthers && !close.contains(other.id)) {
+                        close.insert(other.id);
+                        fault("label scan", document,
+                              where + QString(": \"%1\" stands %2 px from its square and %3 px from the square of \"%4\"")
+                                          .arg(text.first).arg(qRound(mine)).arg(qRound(theirs)).arg(other.id));
+                    }
+                }
+            }
         }
     }
 
@@ -951,6 +1065,14 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << "px from its square without a line to it";
     QTest::newRow("label cut at the edge") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"290;30\"" << "labels"
         << "is cut at the edge of the 320x240 picture";
+    QTest::newRow("label nearer another square") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"140;52\""
+        << "label owner" << "px from the square of \"T2\", no farther than from its own (21 px), and has no line";
+    QTest::newRow("label line across another square") << towns << "TextPosn=\"150;110\"\n                Ptr=\"200;80;215;95\" TextPtr=\"175;110;200;80\""
+        << "TextPosn=\"40;30\" Ptr=\"200;80;215;95\" TextPtr=\"100;38;200;80\"" << "label owner" << "the label of \"T2\" at 40;30: its line crosses the square of \"T1\"";
+    QTest::newRow("label line to another square") << towns << "TextPtr=\"175;110;200;80\"" << "TextPtr=\"175;110;120;45\""
+        << "label owner" << "its line ends at 120;45, off its square at 200;80";
+    QTest::newRow("far label beside another square") << towns << "TextPosn=\"150;110\"\n                Ptr=\"200;80;215;95\" TextPtr=\"175;110;200;80\""
+        << "TextPosn=\"130;20\" Ptr=\"200;80;215;95\" TextPtr=\"185;36;200;80\"" << "label scan" << "the label of \"T2\" at 130;20: \"L. City\" stands";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
