@@ -220,13 +220,16 @@ function placeLabels(lay, jobs, obstacles) {
             const sx = Math.max(lx, Math.min(bx, lx + job.narrow)), sy = Math.max(ly, Math.min(by, ly + h));
             for (const [x, y] of around) if (segmentHitsSquare(sx, sy, bx, by, x, y, SQUARE / 2 + 1)) return true;
         }
-        for (const w of [job.narrow, (job.narrow + job.width) / 2, job.width]) {
-            const own = Math.hypot(Math.max(lx, Math.min(bx, lx + w)) - bx, Math.max(ly, Math.min(by, ly + h)) - by);
+        // The widths and the height are estimates: the text as drawn may be
+        // narrower than the shortest estimate, and a few pixels lower.
+        for (const [w, th] of [[job.narrow * 0.8, h - 3], [job.narrow * 0.8, h], [job.narrow, h - 3], [job.narrow, h],
+            [(job.narrow + job.width) / 2, h - 3], [job.width, h - 3], [job.width, h]]) {
+            const own = Math.hypot(Math.max(lx, Math.min(bx, lx + w)) - bx, Math.max(ly, Math.min(by, ly + th)) - by);
             const far = own > FAR_LABEL - OWN_MARGIN;
             if (lined && !far) continue;
             const limit = lined ? CLOSE_TO_OTHER + OWN_MARGIN : Math.max(own + OWN_MARGIN, far ? CLOSE_TO_OTHER + OWN_MARGIN : 0);
             for (const [x, y] of around) {
-                const dx = Math.max(lx, Math.min(x, lx + w)) - x, dy = Math.max(ly, Math.min(y, ly + h)) - y;
+                const dx = Math.max(lx, Math.min(x, lx + w)) - x, dy = Math.max(ly, Math.min(y, ly + th)) - y;
                 if (dx * dx + dy * dy < limit * limit) return true;
             }
         }
@@ -332,11 +335,12 @@ function placeLabels(lay, jobs, obstacles) {
         job.line = gap > NEAR_GAP || shortGap > NEAR_GAP ? [Math.round(sx), Math.round(sy), bx, by] : null;
         lay.labels.push([lx, ly, job.width, h]);
         const around = lay.placed.filter(([x, y]) => x !== bx || y !== by);
-        if (job.forced || ambiguous(job, lx, ly, around)) LABEL_FAULTS.push(`${job.it.id} "${job.it.label}" at ${lx};${ly}`);
+        if (ambiguous(job, lx, ly, around)) LABEL_FAULTS.push(`${job.it.id} "${job.it.label}" at ${lx};${ly}`);
     }
 }
 
-// Labels that found no spot by the rules above (the generation fails on any).
+// Labels that could stand only where they read as another square's name
+// (the generation fails on any).
 export const LABEL_FAULTS = [];
 
 // Points of an area where a pointer may end: its own point first, then
