@@ -140,7 +140,10 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
     for (const c of ieCities) {
         const p = m.px(c.loc.coordinates[0], c.loc.coordinates[1]);
         if (!p) continue;
-        const v = m.mask.at(p[0], p[1]);
+        // A place on the shore (Galway on its bay and lough) may lie a
+        // pixel or two off the drawn land.
+        let v = m.mask.at(p[0], p[1]);
+        if (v <= 1 || v === 255) v = (m.mask.nearestWhere(p[0], p[1], (x) => x > 1 && x !== 255, 3) || {}).value;
         const code = [...m.index].find(([, i]) => i === v);
         if (!code) continue;
         pop.set(code[0], (pop.get(code[0]) || 0) + c.population);
@@ -197,7 +200,8 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
         if (onArea.get(c) === 'Dublin' && c.cityId !== 2964574) continue;
         if (taken.some((q) => km(q, c.loc.coordinates) < 10)) continue;
         taken.push(c.loc.coordinates);
-        const at = m.snapInto(m.px(c.loc.coordinates[0], c.loc.coordinates[1]), onArea.get(c), 6);
+        // Within about 4.5 km of the drawn coast (6 px of a 1000 px map).
+        const at = m.snapInto(m.px(c.loc.coordinates[0], c.loc.coordinates[1]), onArea.get(c), Math.round((6 * 1000) / W));
         if (!at || seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 14)) continue;
         seen.push(at);
         const n = cityNames(c);
