@@ -91,6 +91,15 @@ void tSettingsFile::readLanguageFrom(const QString &text)
     languageRead_ = true;
 }
 
+bool tSettingsFile::applyStoredLanguage(const QString &text)
+{
+    XmlReader reader;
+    if (text.isEmpty() || text.size() > maxSettingsTextLength || !reader.initContentsReader(text))
+        return false;
+    readLang(reader);
+    return true;
+}
+
 void tSettingsFile::load()
 {
     tFileXs *fx = fileXs();
@@ -238,16 +247,18 @@ void tSettingsFile::readPlayers(XmlReader &reader)
     if (!players)
         return;
     const int count = reader.enterElement(QStringLiteral("Players"));
-    if (count < 1)
-        return;
+    // The current player is read also when no other player is listed: it may
+    // be the default player.
     const QString current = reader.attribute(QStringLiteral("Current"));
-    reader.findElement(QStringLiteral("Player"));
+    if (count > 0)
+        reader.findElement(QStringLiteral("Player"));
     for (int i = 0; i < count; ++i) {
         // A document never adds more players than the editor allows.
         if (players->count() >= MaxPlayers)
             break;
+        // A name of blanks only is refused, as the name dialog refuses it.
         const QString name = reader.attribute(QStringLiteral("Name"));
-        if (!name.isEmpty())
+        if (!name.trimmed().isEmpty())
             players->addPlayer(name);
         reader.moveNextSibling();
     }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUrl>
 
 QString databaseName(int id)
@@ -21,13 +22,18 @@ QString databaseName(int id)
     }
 }
 
+QStringList dataDatabasePlaces()
+{
+    return {joinPath(appFolder(), databaseName(1)),
+            joinPath(appFolder(), QStringLiteral("../share/quorvia/") + databaseName(1))};
+}
+
 namespace {
 // The data database lies beside the executable (the build folder) or, once
 // installed, in ../share/quorvia/ relative to it; looked for in that order.
 QString findDataDatabase()
 {
-    const QStringList places = {joinPath(appFolder(), databaseName(1)),
-                                joinPath(appFolder(), QStringLiteral("../share/quorvia/") + databaseName(1))};
+    const QStringList places = dataDatabasePlaces();
     for (const QString &place : places)
         if (QFileInfo(place).isFile())
             return place;
@@ -54,12 +60,14 @@ QString soundExtFolder()
 tFileXsDb::tFileXsDb(tApplication *app)
     : tFileXs(app)
 {
+    dataPlaces = dataDatabasePlaces();
     openStores(databasePath(1), databasePath(2));
 }
 
 tFileXsDb::tFileXsDb(tApplication *app, const QString &dataDbPath, const QString &userDbPath)
     : tFileXs(app)
 {
+    dataPlaces = dataDbPath.isEmpty() ? dataDatabasePlaces() : QStringList{dataDbPath};
     openStores(dataDbPath.isEmpty() ? databasePath(1) : dataDbPath,
                userDbPath.isEmpty() ? databasePath(2) : userDbPath);
 }
@@ -76,6 +84,16 @@ void tFileXsDb::openStores(const QString &dataDbPath, const QString &userDbPath)
     // The data database is only read: opened read-only, a missing file stays
     // missing instead of turning into an empty database.
     roDb = new tDataBase(dataDbPath, true);
+    // Without its maps the data database is of no use, whatever it holds.
+    if (!QFileInfo(dataDbPath).isFile()) {
+        dataState = DataMissing;
+    } else if (!roDb->isOpen()) {
+        dataState = DataUnusable;
+    } else if (!roDb->hasFolder(joinPath(readOnlyRoot(), folderName(Maps)))) {
+        dataState = DataUnusable;
+        warningLine(QStringLiteral("Warning: the data database %1 holds no maps; it is no data database of Quorvia")
+                        .arg(dataDbPath));
+    }
     openUserStore(userDbPath);
 }
 
@@ -85,6 +103,7 @@ void tFileXsDb::openUserStore(const QString &userDbPath)
     // database is a plain file or nothing.
     if (QFileInfo(userDbPath).isSymLink()) {
         warningLine(QStringLiteral("Warning: the user database %1 is a symbolic link; it is not used").arg(userDbPath));
+        linkedAtStart = true;
         rwDb = tDataBase::unopened(userDbPath);
         return;
     }
@@ -225,7 +244,9 @@ void tFileXsDb::saveCustomLevelsText(const QString &text)
 
 QString tFileXsDb::loadCustomLevelsText()
 {
-    return rwDb->readText(userPath(CustomLevelsFile));
+    const QString text = rwDb->readText(userPath(CustomLevelsFile));
+    copyRead = copyRead || !text.isEmpty();
+    return text;
 }
 
 void tFileXsDb::saveSettingsText(const QString &text)
@@ -235,7 +256,18 @@ void tFileXsDb::saveSettingsText(const QString &text)
 
 QString tFileXsDb::loadSettingsText()
 {
-    return rwDb->readText(userPath(SettingsFile));
+    const QString text = rwDb->readText(userPath(SettingsFile));
+    copyRead = copyRead || !text.isEmpty();
+    return text;
+}
+
+bool tFileXsDb::userDatabaseStorable() const
+{
+    if (lockedAtStart || !rwDb->isOpen())
+        return false;
+    // SQLite writes its journal beside the file.
+    const QFileInfo file(rwDb->path());
+    return (!file.exists() || file.isWritable()) && QFileInfo(file.absolutePath()).isWritable();
 }
 
 void tFileXsDb::warnOnce(const QString &key, const QString &line)
@@ -379,10 +411,30 @@ bool isPcmWav(const QByteArray &bytes)
 
 void removeUserData()
 {
+    // A user folder that is a link leads elsewhere: nothing behind it is the
+    // program's to remove.
+    const QString named = homeUserFolder();
+    if (QFileInfo(named).isSymLink()) {
+        warningLine(QStringLiteral("Warning: the user folder %1 is a symbolic link; no user data is removed").arg(named));
+        return;
+    }
     const QString folder = userFolder();
     // Never delete at the file-system root or relative to the current folder.
     if (folder.isEmpty() || QDir::cleanPath(folder) == QLatin1String("/"))
         return;
+
+    // A running copy keeps its user data: its sounds play from there and it
+    // writes its documents when it ends.
+    QLockFile lock(userLockPath(folder));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, application;
+        lock.getLockInfo(&pid, &host, &application);
+        warningLine(QStringLiteral("Warning: Quorvia is running (process %1) with the user folder %2; "
+                                   "no user data is removed").arg(pid).arg(folder));
+        return;
+    }
 
     // Only the program's own files go: regular files, never what a link
     // points to, and folders only when they are real and empty.
@@ -403,6 +455,7 @@ void removeUserData()
         if (isOwnFile(db + QLatin1String(side)))
             QFile::remove(db + QLatin1String(side));
 
+    lock.unlock();
     if (folder != fallbackUserFolder() && isOwnFolder(folder))
         QDir().rmdir(folder);
 }

@@ -218,6 +218,8 @@ void SettingsFileTest::roundTripKeepsEverySetting_data()
     QTest::newRow("zoomed in steps") << QString::fromLatin1("Portugu\xea" "s") << "Windows"
                                      << QStringList{"P1", "P2", "P3"} << "P2" << false << true << "2" << false
                                      << 1.2 * 1.2 * 1.2;
+    QTest::newRow("default player current, no other player")
+        << "English" << "Fusion" << QStringList() << "*" << true << true << "3" << true << 1.0;
 }
 
 void SettingsFileTest::roundTripKeepsEverySetting()
@@ -576,8 +578,16 @@ void SettingsFileTest::playersElement_data()
         << "B";
     QTest::newRow("unknown current")
         << "<Players Current=\"Z\"><Player Name=\"A\"/></Players>" << QStringList{"A"} << QString();
-    QTest::newRow("no children leaves Current unread")
-        << "<Players Current=\"Anonymous\"></Players>" << QStringList() << QString();
+    QTest::newRow("default player current, no other player")
+        << "<Players Current=\"Anonymous\"></Players>" << QStringList() << "Anonymous";
+    QTest::newRow("empty element, default player current")
+        << "<Players Current=\"Anonymous\"/>" << QStringList() << "Anonymous";
+    QTest::newRow("names of blanks only refused")
+        << "<Players Current=\"B\"><Player Name=\" \"/><Player Name=\"&#9; &#160;\"/><Player Name=\"B\"/>"
+           "<Player Name=\" C \"/></Players>"
+        << QStringList{"B", " C "} << "B";
+    QTest::newRow("current of blanks only")
+        << "<Players Current=\"  \"><Player Name=\"  \"/></Players>" << QStringList() << QString();
     QTest::newRow("duplicates and empty names refused")
         << "<Players Current=\"\"><Player Name=\"A\"/><Player Name=\"\"/><Player Name=\"A\"/><Player/></Players>"
         << QStringList{"A"} << QString();
