@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Quorvia against a bare Qt 6 program on a virtual desktop with a
-# window manager (Xvfb + openbox through xdesk):
+# window manager (Xvfb + openbox):
 #   tools/bench/compare-startup.sh [BUILD_DIR] [RUNS]
 # Runs `quorvia-bench startup` there: RUNS alternating runs of each program
 # (default 15; 0 skips them), each the second start in a fresh HOME, timed from exec to the
@@ -14,7 +14,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
-xdesk=${XDESK:-/work/shared/tools/xdesk}
+# The virtual desktop: the project's own (tests/desk/run-on-desk.sh), or the
+# command that XDESK names, called as "$XDESK --wm openbox COMMAND...".
+xdesk=${XDESK:-}
 [ -x "$build/bin/quorvia-bench" ] || { echo "no $build/bin/quorvia-bench: build first" >&2; exit 1; }
 
 inner=$(mktemp)
@@ -57,4 +59,8 @@ awk -v k="$hwm" 'BEGIN {printf "World game: peak memory %.2f MiB\n", k / 1024}'
 kill -TERM "$pid"
 wait "$pid" || true
 INNER
-"$xdesk" --wm openbox bash "$inner" "$build" "$runs"
+if [ -n "$xdesk" ]; then
+  "$xdesk" --wm openbox bash "$inner" "$build" "$runs"
+else
+  bash "$root/tests/desk/run-on-desk.sh" openbox bash "$inner" "$build" "$runs"
+fi
