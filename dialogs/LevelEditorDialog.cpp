@@ -663,6 +663,8 @@ LevelEditorDialog::LevelEditorDialog(tApplication *app, QWidget *parent, const c
     setModal(modal);
     if (modal && parent)
         setWindowModality(Qt::WindowModal);
+    // Its controls have What's This texts.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setWindowTitle(QCoreApplication::translate("LevelEditorDialog", "Level Editor", "Caption"));
     setWindowIcon(iconSet(app, 14));
 
