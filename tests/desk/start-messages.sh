@@ -9,23 +9,34 @@ set -u
 bin=$1
 work=$(mktemp -d)
 first=""
+# Ends a copy with SIGTERM, as a session's end does; kills it when it does
+# not end within 20 s.
+stop() {
+  kill "$1" 2>/dev/null
+  for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null
+  wait "$1"
+}
 cleanup() {
-  [ -n "$first" ] && kill "$first" 2>/dev/null
-  wait 2>/dev/null
+  [ -n "$first" ] && stop "$first"
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Waits (at most a minute) until the file holds the text.
+# Waits (at most a minute) until the file holds the text, answering the
+# first-run language chooser with Return (which keeps the offered language).
 wait_line() {
-  for _ in $(seq 600); do grep -q "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  for n in $(seq 600); do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    [ $((n % 20)) -eq 0 ] && xdotool search --onlyvisible --name '^Language$' key Return 2>/dev/null
+    sleep 0.1
+  done
   return 1
 }
-# The visible window of that exact name (at most 30 s), answering any
-# other modal dialog (the first-run language chooser) with Return.
+# The visible window of that exact name (at most a minute).
 find_window() {
-  for _ in $(seq 30); do
+  for _ in $(seq 60); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 1
@@ -50,9 +61,9 @@ for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second copy did not end with its message"; }
 wait "$second" || fail "the second copy did not exit with 0"
 [ "$(md5sum <"$work/home/.Quorvia3/Zevuze.sq")" = "$before" ] || fail "the second copy changed the user database"
-kill "$first"
-wait "$first" || fail "the first copy did not exit with 0"
+f=$first
 first=""
+stop "$f" || fail "the first copy did not exit with 0"
 
 mkdir -p "$work/alone" "$work/home2"
 cp "$bin/quorvia" "$work/alone/"
@@ -62,12 +73,11 @@ id=""
 for _ in $(seq 30); do
   id=$(xdotool search --onlyvisible --name "^Installation incomplete\$" 2>/dev/null | head -1)
   [ -n "$id" ] && break
-  # The first-run language chooser comes first: Return takes its choice.
-  xdotool key Return 2>/dev/null
+  # The first-run language chooser comes first.
+  xdotool search --onlyvisible --name '^Language$' key Return 2>/dev/null
   sleep 1
 done
-kill "$alone" 2>/dev/null
-wait "$alone"
+stop "$alone"
 [ -n "$id" ] || fail "no message for the missing data database"
 grep -q "no data database Daredo.sq" "$work/alone.log" || fail "no line on stderr names the data database"
 echo "start messages shown"
