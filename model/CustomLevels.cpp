@@ -39,8 +39,7 @@ bool textToParse(const QString &text, int entries, QString &result, bool &cut)
     int children = 0;
     bool inProlog = true;
     bool dtdSeen = false;
-    qint64 before = 0;
-    qint64 cutAt = -1;
+    qsizetype cutAt = -1;
     QStringList openAtCut;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
@@ -55,7 +54,12 @@ bool textToParse(const QString &text, int entries, QString &result, bool &cut)
         case QXmlStreamReader::StartElement:
             inProlog = false;
             if (bodyDepth && int(open.size()) == bodyDepth && ++children > entries && cutAt < 0) {
-                cutAt = before;
+                // The start tag holds no '<' but its first; the reader's
+                // offset may already be one character past its '>'.
+                const qsizetype at = text.lastIndexOf(QLatin1Char('<'), xml.characterOffset() - 2);
+                if (at < 0 || !QStringView(text).mid(at + 1).startsWith(xml.qualifiedName()))
+                    return true; // read whole
+                cutAt = at;
                 openAtCut = open;
             }
             open.append(xml.qualifiedName().toString());
@@ -80,7 +84,6 @@ bool textToParse(const QString &text, int entries, QString &result, bool &cut)
         default:
             break;
         }
-        before = xml.characterOffset();
     }
     if (!open.isEmpty())
         return false;

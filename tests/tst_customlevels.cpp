@@ -727,16 +727,19 @@ void CustomLevelsTest::entriesReadAreCapped_data()
     QTest::addColumn<int>("entries");
     QTest::addColumn<int>("marked");
     QTest::addColumn<QString>("wrap");     // the body of "CustomLevels", %1 for the entries
+    QTest::addColumn<QString>("between");  // text between the entries
     QTest::addColumn<bool>("parses");
     QTest::addColumn<bool>("markedRead");
-    QTest::newRow("at the limit") << limit << limit - 1 << "%1" << true << true;
-    QTest::newRow("one more") << limit + 1 << limit << "%1" << true << false;
-    QTest::newRow("thousands") << 5000 << limit << "%1" << true << false;
-    QTest::newRow("the last one read") << 5000 << limit - 1 << "%1" << true << true;
-    QTest::newRow("markup between the entries") << limit + 1 << limit << "\n  %1<!-- <Level> -->\n<?pi <a>?>" << true << false;
-    QTest::newRow("broken after the cut") << 5000 << 0 << "%1<Level Name=\"x\">" << false << false;
-    QTest::newRow("text after the root") << 5000 << 0 << "%1</CustomLevels></PelqML>junk<PelqML><CustomLevels>" << false
-                                         << false;
+    QTest::newRow("at the limit") << limit << limit - 1 << "%1" << "" << true << true;
+    QTest::newRow("one more") << limit + 1 << limit << "%1" << "" << true << false;
+    QTest::newRow("thousands") << 5000 << limit << "%1" << "" << true << false;
+    QTest::newRow("the last one read") << 5000 << limit - 1 << "%1" << "" << true << true;
+    QTest::newRow("indented as written") << 5000 << limit << "\n %1\n" << "\n " << true << false;
+    QTest::newRow("markup after the entries") << limit + 1 << limit << "\n  %1<!-- <Level> -->\n<?pi <a>?>" << ""
+                                              << true << false;
+    QTest::newRow("broken after the cut") << 5000 << 0 << "%1<Level Name=\"x\">" << "" << false << false;
+    QTest::newRow("text after the root") << 5000 << 0 << "%1</CustomLevels></PelqML>junk<PelqML><CustomLevels>" << ""
+                                         << false << false;
 }
 
 void CustomLevelsTest::entriesReadAreCapped()
@@ -744,12 +747,13 @@ void CustomLevelsTest::entriesReadAreCapped()
     QFETCH(int, entries);
     QFETCH(int, marked);
     QFETCH(QString, wrap);
+    QFETCH(QString, between);
     QFETCH(bool, parses);
     QFETCH(bool, markedRead);
     QString body;
     for (int i = 0; i < entries; ++i) {
-        const QString name = QString(QChar('A' + i % 5)) + (i % 7 == 3 ? "&amp;&#233;" : "");
-        body += lv(name, mp("TL", ft("TOWN", "POL", it("T1") + (i == marked ? it("T2") : QString()))));
+        const QString name = QString(QChar('A' + i % 5)) + (i % 7 == 3 ? "&amp;\u00e9\u0141" : "");
+        body += (i ? between : QString()) + lv(name, mp("TL", ft("TOWN", "POL", it("T1") + (i == marked ? it("T2") : QString()))));
     }
     Model model;
     MessageCapture capture;
@@ -759,7 +763,7 @@ void CustomLevelsTest::entriesReadAreCapped()
         return;
     }
     QCOMPARE(model.levels.customLevelCount(), 10);
-    const QString markedName = QString(QChar('A' + marked % 5)) + (marked % 7 == 3 ? "&\u00e9" : "");
+    const QString markedName = QString(QChar('A' + marked % 5)) + (marked % 7 == 3 ? "&\u00e9\u0141" : "");
     QCOMPARE(dump(model.levels.findLevel(markedName)), markedRead ? QString("TL:POL=T1,T2") : QString("TL:POL=T1"));
     const QStringList expected = entries > tLevelManager::MaxLevelEntries
         ? QStringList{QString("Warning .. CustomLevels.xml has more than %1 entries: the rest is not read")
