@@ -81,7 +81,7 @@ void tSettingsFile::readLanguageFrom(const QString &text)
     // No document yet is no error: the reader is not asked about an empty
     // text, so a first run logs nothing.
     XmlReader reader;
-    if (!text.isEmpty() && !tooLarge(text) && reader.initContentsReader(text)) {
+    if (!text.isEmpty() && !tooLarge(text) && reader.initContentsReader(text, tFileXs::fileName(tFileXs::SettingsFile))) {
         readLang(reader);
     } else {
         noteDamaged(text);
@@ -155,7 +155,7 @@ void tSettingsFile::fromXml(const QString &text)
     XmlReader reader;
     // A failed parse leaves the part before the damage in the document; none
     // of it is applied. A text too large to be the user's is not parsed.
-    if (tooLarge(text) || !reader.initContentsReader(text)) {
+    if (tooLarge(text) || !reader.initContentsReader(text, tFileXs::fileName(tFileXs::SettingsFile))) {
         noteDamaged(text);
         return;
     }

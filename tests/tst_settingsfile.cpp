@@ -15,6 +15,7 @@
 #include "services/SoundManager.h"
 #include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
+#include "storage/XmlReader.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -184,6 +185,7 @@ private slots:
     void playersElement();
     void playersAreLimited();
     void oversizedTextIsKeptAsideAndTold();
+    void tooManyAttributesApplyNothing();
     void oversizedCustomLevelsAreToldAtStart();
     void elementOrderDoesNotMatter();
     void langReadLateOnlyWithoutEarlyStep();
@@ -660,6 +662,32 @@ void SettingsFileTest::oversizedTextIsKeptAsideAndTold()
     QCOMPARE(run.backup(), huge);
     QDomDocument doc;
     QVERIFY(doc.setContent(run.stored()));
+}
+
+void SettingsFileTest::tooManyAttributesApplyNothing()
+{
+    // One element with more attributes than any document needs, the text
+    // well within its size limit: the parser would check them in quadratic
+    // time. Treated as unreadable, named, nothing applied, and kept.
+    QString attributes;
+    for (int i = 0; i <= XmlReader::maxAttributes(); ++i)
+        attributes += QString(" a%1=\"1\"").arg(i);
+    const QString wide = document(changedBody + "<Sound Use=\"0\"" + attributes + "/>");
+    Run run;
+    run.store(wide);
+    const auto choosers = escapeNextChooser();
+    tSettingsFile settings = run.settings();
+    testsupport::MessageCapture capture;
+    settings.loadLanguage();
+    QCOMPARE(*choosers, 1);
+    settings.load();
+    QVERIFY(capture.contains(QString("Warning .. an element of Settings.xml has more than %1 attributes: the document is not read")
+                                 .arg(XmlReader::maxAttributes())));
+    QVERIFY(run.playerNames().isEmpty());
+    QCOMPARE(run.styles->currentStyleKey(), run.styles->defaultStyleKey());
+    QVERIFY(run.sounds()->isEnabled());
+    settings.save();
+    QCOMPARE(run.backup(), wide);
 }
 
 void SettingsFileTest::oversizedCustomLevelsAreToldAtStart()
