@@ -26,6 +26,12 @@ ScoreWidget::ScoreWidget(tApplication *app, QWidget *parent, const QString &name
 {
     setObjectName(name);
     setModal(false);
+    // Shown without taking the focus: a window manager that focuses every
+    // new window (xfwm4) would otherwise focus the panel while a window-modal
+    // dialog of the main window is open; the panel, a window of the blocked
+    // main window, hands the focus on to the dialog, and the two hand-overs
+    // leave the dialog without keys.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     createWidgets();
     arrangeWidgets();
     if (app && app->iconManager())
