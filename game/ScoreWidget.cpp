@@ -12,6 +12,7 @@
 #include "services/IconManager.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QFrame>
@@ -309,6 +310,31 @@ void ScoreWidget::closeEvent(QCloseEvent *event)
 
 void ScoreWidget::reject()
 {
+}
+
+namespace {
+// How long after a placement the window manager may still move the panel
+// on its own (framing it, answering the move); a user's drag lasts longer.
+constexpr int placeSettleMs = 1500;
+} // namespace
+
+void ScoreWidget::placeAt(const QPoint &framePos)
+{
+    placed_ = framePos;
+    sincePlaced_.start();
+    move(framePos);
+}
+
+void ScoreWidget::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // Any other move of the shown panel, once the window manager has
+    // settled, is the user's.
+    if (!isVisible() || !sincePlaced_.isValid() || userPlaced_)
+        return;
+    if (frameGeometry().topLeft() == placed_ || sincePlaced_.elapsed() < placeSettleMs)
+        return;
+    userPlaced_ = true;
 }
 
 void ScoreWidget::setTextured(bool textured)
