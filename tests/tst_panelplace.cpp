@@ -20,7 +20,9 @@
 #include "model/MapManager.h"
 #include "model/Player.h"
 
+#include <QHash>
 #include <QScrollBar>
+#include <QSet>
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<QRect>)
@@ -195,41 +197,59 @@ void PanelPlaceTest::everyAskedSquareClickable()
 
     int features = 0, asked = 0, under = 0, clearOfAll = 0, moves = 0;
     QStringList faults;
+    // The levels' features of one map feature share its picture: it is
+    // shown once, and each level's squares are taken from its items.
+    QHash<tMapFeature *, QList<tLevelMapFeature *>> byPicture;
+    QList<tMapFeature *> pictures;
     QSet<tMap *> maps;
-    for (tLevel *level : app->levelManager()->levels()) {
+    for (tLevel *level : app->levelManager()->levels())
         for (tLevelMap *levelMap : level->mapList()) {
-            tMap *m = levelMap->map();
-            maps.insert(m);
+            maps.insert(levelMap->map());
             for (tLevelMapFeature *feature : levelMap->featureList()) {
                 if (feature->itemList().empty())
                     continue;
-                ++features;
-                map->setMapFtr(feature);
-                map->canvasView()->horizontalScrollBar()->setValue(0);
-                map->canvasView()->verticalScrollBar()->setValue(0);
-                QCoreApplication::processEvents();
-                tPanelScene scene = main->panelScene();
-                QRect panel(panelPlace(screen, scene.view, scene.picture, scene.squares, frame), frame);
-                if (squaresCovered(panel, scene.view, scene.squares) == 0)
-                    ++clearOfAll;
-                for (tMapItem *item : feature->itemList()) {
-                    MapWidgetItem *shown = map->findItem(item);
-                    QVERIFY(shown && shown->rect());
-                    // The player scrolls the asked place into the view.
-                    map->canvasView()->ensureVisible(shown->normalRect());
-                    scene = main->panelScene();
-                    const QRect square = onScreen(map, shown);
-                    QVERIFY(scene.view.contains(square.center()));
-                    ++asked;
-                    if (panelCovers(panel, square)) {
-                        panel.moveTopLeft(panelPlace(screen, scene.view, scene.picture, scene.squares, frame, square));
-                        ++moves;
-                    }
-                    if (panelCovers(panel, square) || !screen.contains(panel)) {
-                        ++under;
-                        faults << QStringLiteral("%1 %2 %3: %4").arg(m->displayName(), level->name(), feature->featureName(),
-                                                                     item->text());
-                    }
+                if (!byPicture.contains(feature->feature()))
+                    pictures << feature->feature();
+                byPicture[feature->feature()] << feature;
+            }
+        }
+    MapWidgetCanvasView *view = map->canvasView();
+    for (tMapFeature *picture : pictures) {
+        const QList<tLevelMapFeature *> &levelFeatures = byPicture.value(picture);
+        map->setMapFtr(levelFeatures.first());
+        for (tLevelMapFeature *feature : levelFeatures) {
+            ++features;
+            auto squares = [&] {
+                QList<QRect> list;
+                for (tMapItem *item : feature->itemList())
+                    if (MapWidgetItem *shown = map->findItem(item))
+                        list << onScreen(map, shown);
+                return list;
+            };
+            view->horizontalScrollBar()->setValue(0);
+            view->verticalScrollBar()->setValue(0);
+            QCoreApplication::processEvents();
+            tPanelScene scene = main->panelScene();
+            QRect panel(panelPlace(screen, scene.view, scene.picture, squares(), frame), frame);
+            if (squaresCovered(panel, scene.view, squares()) == 0)
+                ++clearOfAll;
+            for (tMapItem *item : feature->itemList()) {
+                MapWidgetItem *shown = map->findItem(item);
+                QVERIFY(shown && shown->rect());
+                // The player scrolls the asked place into the view.
+                view->ensureVisible(shown->normalRect());
+                scene = main->panelScene();
+                const QRect square = onScreen(map, shown);
+                QVERIFY(scene.view.contains(square.center()));
+                ++asked;
+                if (panelCovers(panel, square)) {
+                    panel.moveTopLeft(panelPlace(screen, scene.view, scene.picture, squares(), frame, square));
+                    ++moves;
+                }
+                if (panelCovers(panel, square) || !screen.contains(panel)) {
+                    ++under;
+                    faults << QStringLiteral("%1 %2 %3: %4").arg(feature->mapName(), feature->levelName(),
+                                                                 feature->featureName(), item->text());
                 }
             }
         }
