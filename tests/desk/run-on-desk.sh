@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a virtual X desktop with a real window manager:
 #   run-on-desk.sh WM PROGRAM [ARGS...]
-# Starts Xvfb on a free display and the window manager (openbox, metacity),
+# Starts Xvfb on a free display and the window manager (openbox, metacity,
+# xfwm4, which runs in a D-Bus session of its own),
 # runs PROGRAM there with QT_QPA_PLATFORM=xcb, then stops both. Exits 77
 # (skipped) when Xvfb, the window manager or the X tools are missing.
 set -u
 wm=$1
 shift
-for tool in Xvfb xdotool xprop "$wm"; do
+tools=(Xvfb xdotool xprop "$wm")
+[ "$wm" = xfwm4 ] && tools+=(dbus-run-session)
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -42,6 +45,7 @@ xprop -root >/dev/null 2>&1 || { echo "skipped: Xvfb did not start"; exit 77; }
 
 case $wm in
   metacity) metacity --replace >/dev/null 2>&1 & ;;
+  xfwm4) dbus-run-session -- xfwm4 --replace >/dev/null 2>&1 & ;;
   *) "$wm" >/dev/null 2>&1 & ;;
 esac
 wpid=$!
