@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core sqlite3 sox
   desktop-file-utils appstream
   xvfb openbox xdotool wmctrl x11-utils xauth
+  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()
