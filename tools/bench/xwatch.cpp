@@ -80,8 +80,9 @@ XWatch::~XWatch()
 
 void XWatch::watch(uint32_t window)
 {
-    if (damages.count(window))
-        return;
+    // A new window may have the id of one destroyed before (its damage object
+    // went with it); a window framed by the window manager is no child of the
+    // root window when destroyed, so that no notice of it came here.
     const xcb_damage_damage_t damage = xcb_generate_id(connection);
     // One event when the window goes from undamaged to damaged; rearm()
     // subtracts the damage so that the next paint is reported again.
