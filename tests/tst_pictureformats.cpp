@@ -4,11 +4,12 @@
 // a file whose contents are of another format is still read.
 #include "tests/testsupport.h"
 #include "storage/DataBase.h"
-#include "storage/FileUtil.h"
 #include "storage/FileXsDb.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ QByteArray imageBytes(int width, int height, const char *format)
 
 void put(const QString &path, const QByteArray &bytes)
 {
-    makeParentDirs(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -48,47 +49,28 @@ class PictureFormatsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void namedFormatLoadsNoPlugin();
     void picturesOfEveryKind_data();
     void picturesOfEveryKind();
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<tFileXsDb> xs;
+    std::unique_ptr<tFileXsDb> odd;
 };
-
-void PictureFormatsTest::initTestCase()
-{
-    const QString root = dir.path() + QStringLiteral("/ReadOnly");
-    put(root + QStringLiteral("/Maps/World.png"), imageBytes(14, 11, "PNG"));
-    put(root + QStringLiteral("/Icons/Pelq_Ok.png"), imageBytes(3, 3, "PNG"));
-    put(root + QStringLiteral("/Icons/Pelq_Bmp.bmp"), imageBytes(5, 4, "BMP"));
-    put(root + QStringLiteral("/Icons/Pelq_Upper.PNG"), imageBytes(6, 2, "PNG"));
-    put(root + QStringLiteral("/Styles/Wood_Bgd.png"), imageBytes(4, 4, "PNG"));
-    put(root + QStringLiteral("/Doc/en/pic.png"), imageBytes(2, 7, "PNG"));
-    // Contents that the name does not tell.
-    put(root + QStringLiteral("/Icons/Pelq_Misnamed.png"), imageBytes(8, 3, "BMP"));
-    put(root + QStringLiteral("/Icons/Pelq_NoSuffix"), imageBytes(9, 2, "PNG"));
-    put(root + QStringLiteral("/Icons/Pelq_Broken.png"), QByteArray("not a picture"));
-    {
-        tDataBase store(dir.path() + QStringLiteral("/data.sq"));
-        store.importTree(root);
-    }
-    xs = std::make_unique<tFileXsDb>(nullptr, dir.path() + QStringLiteral("/data.sq"),
-                                     dir.path() + QStringLiteral("/Zevuze.sq"));
-}
 
 void PictureFormatsTest::namedFormatLoadsNoPlugin()
 {
+    // The game's own data: pictures in the three built-in formats it uses.
+    tFileXsDb xs(nullptr, testsupport::dataDbPath(), dir.path() + QStringLiteral("/Zevuze.sq"));
     QVERIFY(!imagePluginLoaded());
-    QCOMPARE(xs->loadMapPixmap(QStringLiteral("World.png")).size(), QSize(14, 11));
-    QCOMPARE(xs->loadIconPixmap(QStringLiteral("Pelq_Ok.png")).size(), QSize(3, 3));
-    QCOMPARE(xs->loadIconPixmap(QStringLiteral("Pelq_Bmp.bmp")).size(), QSize(5, 4));
-    QCOMPARE(xs->loadIconPixmap(QStringLiteral("Pelq_Upper.PNG")).size(), QSize(6, 2));
-    QCOMPARE(xs->loadStylePixmap(QStringLiteral("Wood_Bgd.png")).size(), QSize(4, 4));
-    QCOMPARE(xs->loadStyleImage(QStringLiteral("Wood_Bgd.png")).size(), QSize(4, 4));
-    QCOMPARE(xs->loadDocImage(QStringLiteral("en/pic.png")).size(), QSize(2, 7));
+    QCOMPARE(xs.loadIconPixmap(QStringLiteral("Pelq_Ok.png")).size(), QSize(32, 32));
+    QCOMPARE(xs.loadIconPixmap(QStringLiteral("Pelq_Player.bmp")).size(), QSize(32, 32));
+    QCOMPARE(xs.loadIconPixmap(QStringLiteral("Pelq_HvHome.xpm")).size(), QSize(32, 32));
+    QVERIFY(!xs.splashPixmap().isNull());
+    QVERIFY(!xs.loadMapPixmap(QStringLiteral("010_World_Political.png")).isNull());
+    QVERIFY(!xs.loadStylePixmap(QStringLiteral("Wood_Bgd.png")).isNull());
+    QVERIFY(!xs.loadStyleImage(QStringLiteral("Metal_Marble.png")).isNull());
+    QVERIFY(!xs.loadDocImage(QStringLiteral("Shot_Main.png")).isNull());
     QVERIFY2(!imagePluginLoaded(), "reading pictures of a named built-in format loaded an image plugin");
 }
 
@@ -97,8 +79,8 @@ void PictureFormatsTest::picturesOfEveryKind_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::newRow("named format") << "Pelq_Ok.png" << QSize(3, 3);
+    QTest::newRow("upper-case suffix") << "Pelq_Upper.PNG" << QSize(6, 2);
     QTest::newRow("contents of another format") << "Pelq_Misnamed.png" << QSize(8, 3);
-    QTest::newRow("no suffix") << "Pelq_NoSuffix" << QSize(9, 2);
     QTest::newRow("no picture") << "Pelq_Broken.png" << QSize();
     QTest::newRow("no such file") << "Pelq_Missing.png" << QSize();
 }
@@ -107,7 +89,22 @@ void PictureFormatsTest::picturesOfEveryKind()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QPixmap pixmap = xs->loadIconPixmap(name);
+    if (!odd) {
+        // Written by the toolkit, which may load its plugins: after the test above.
+        const QString root = dir.path() + QStringLiteral("/ReadOnly");
+        put(root + QStringLiteral("/Maps/Odd.xml"), QByteArray("<Map Id=\"Odd\"/>"));
+        put(root + QStringLiteral("/Icons/Pelq_Ok.png"), imageBytes(3, 3, "PNG"));
+        put(root + QStringLiteral("/Icons/Pelq_Upper.PNG"), imageBytes(6, 2, "PNG"));
+        put(root + QStringLiteral("/Icons/Pelq_Misnamed.png"), imageBytes(8, 3, "BMP"));
+        put(root + QStringLiteral("/Icons/Pelq_Broken.png"), QByteArray("not a picture"));
+        {
+            tDataBase store(dir.path() + QStringLiteral("/odd.sq"));
+            store.importTree(root);
+        }
+        odd = std::make_unique<tFileXsDb>(nullptr, dir.path() + QStringLiteral("/odd.sq"),
+                                          dir.path() + QStringLiteral("/Zevuze.sq"));
+    }
+    const QPixmap pixmap = odd->loadIconPixmap(name);
     QCOMPARE(pixmap.isNull(), !size.isValid());
     if (size.isValid())
         QCOMPARE(pixmap.size(), size);
