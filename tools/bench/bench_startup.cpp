@@ -26,15 +26,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QProcess>
 #include <QTextStream>
-#include <QThread>
-#include <algorithm>
-#include <map>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,7 +60,7 @@ const Step quorviaSteps[] = {
     {"main window shown", "main window shown"},
     {"splash finish", "splash closed"},
     {"main window and panel on the screen (window manager)", "main window on the screen"},
-    {"New Game dialog to its first paint", "painted MapDlg"},
+    {"New Game dialog to its first paint (as the program sees it)", "painted MapDlg"},
 };
 
 void report(const QString &what, const std::vector<Run> &runs, const Step *steps, int stepCount)
