@@ -37,6 +37,9 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimerEvent>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 ToolBar::ToolBar(QMainWindow *parent, const QString &name)
     : QToolBar(parent)
@@ -289,6 +292,12 @@ void MainWidget::releaseSounds()
 {
     if (app_ && app_->soundManager())
         app_->soundManager()->release();
+#ifdef __GLIBC__
+    // Start-up is over: the heap pages that its reading freed (documents,
+    // pictures, the map thread's scratch) go back to the system rather than
+    // staying resident for the whole game.
+    malloc_trim(0);
+#endif
 }
 
 void MainWidget::slotShowMapDlg()

@@ -6,11 +6,15 @@
 #include "storage/Debug.h"
 #include "storage/FileUtil.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLockFile>
+#include <QPixmap>
 #include <QUrl>
 
 QString databaseName(int id)
@@ -187,38 +191,54 @@ QByteArray tFileXsDb::loadLangData(const QString &fileName)
 }
 
 namespace {
-QPixmap pixmapFrom(const QByteArray &bytes)
+// Reads the picture by the format that the file's suffix names ("png" for
+// "x.png"), so that the reader is chosen at once: probing the contents asks
+// every image plugin of the toolkit first, which loads them all (and the
+// libraries they link) for pictures that are all of a built-in format. A
+// file whose contents are of another format is probed after all.
+QImage imageFrom(const QByteArray &bytes, const QString &fileName)
 {
-    QPixmap pixmap;
-    if (!bytes.isEmpty())
-        pixmap.loadFromData(bytes);
-    return pixmap;
+    if (bytes.isEmpty())
+        return QImage();
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, fileName.mid(dot + 1).toLatin1().toLower());
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return QImage::fromData(bytes);
 }
 
-QImage imageFrom(const QByteArray &bytes)
+QPixmap pixmapFrom(const QByteArray &bytes, const QString &fileName)
 {
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    const QImage image = imageFrom(bytes, fileName);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 } // namespace
 
 QPixmap tFileXsDb::loadMapPixmap(const QString &fileName)
 {
-    return pixmapFrom(readData(Maps, fileName));
+    return pixmapFrom(readData(Maps, fileName), fileName);
 }
 
 QPixmap tFileXsDb::loadIconPixmap(const QString &fileName)
 {
-    return pixmapFrom(readData(Icons, fileName));
+    return pixmapFrom(readData(Icons, fileName), fileName);
 }
 
 QPixmap tFileXsDb::loadStylePixmap(const QString &fileName)
 {
-    return pixmapFrom(readData(Styles, fileName));
+    return pixmapFrom(readData(Styles, fileName), fileName);
 }
 
 QImage tFileXsDb::loadDocImage(const QString &fileName)
 {
-    return imageFrom(readData(Doc, fileName));
+    return imageFrom(readData(Doc, fileName), fileName);
 }
 
 QString tFileXsDb::loadDocText(const QString &fileName)
@@ -233,7 +253,7 @@ QString tFileXsDb::loadMiscText(const QString &fileName)
 
 QImage tFileXsDb::loadStyleImage(const QString &fileName)
 {
-    return imageFrom(readData(Styles, fileName));
+    return imageFrom(readData(Styles, fileName), fileName);
 }
 
 void tFileXsDb::saveCustomLevelsText(const QString &text)

@@ -195,7 +195,8 @@ QString storedText(const QString &userDb, bool settings)
 QString langTexts(const tLangText &text)
 {
     QStringList parts;
-    for (auto it = text.texts().begin(); it != text.texts().end(); ++it)
+    const QMap<int, QString> texts = text.texts();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
         parts << QString::number(it.key()) + "=" + it.value();
     return parts.join('|');
 }
