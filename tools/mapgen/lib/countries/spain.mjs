@@ -13,7 +13,7 @@ export const SPAIN = {
     projection: () => d3.geoConicConformal().rotate([3.5, 0]).parallels([37, 42]),
     frame: [[-9.4, 35.1], [4.4, 35.1], [-9.4, 43.9], [4.4, 43.9]],
     region: [-11, 6, 34, 45.5], gridStep: [2, 2],
-    local: () => 'es',
+    local: () => 'es', cities: 36, // the seats of its provinces as well as its largest cities
     cityGa: { Madrid: 'Maidrid' },
     notCities: [3116025], // Mostoles, a suburb of Madrid
     cityRenames: { 3110044: { en: 'San Sebasti\u00e1n', de: 'San Sebasti\u00e1n' } },
