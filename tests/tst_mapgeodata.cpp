@@ -693,7 +693,7 @@ void TestMapGeoData::places_data()
         // provincial cities.
         {"020_Europe", "CITIES", {"Rotterdam", "Glasgow", "Stuttgart", "Lyon", "Manchester"}, true},
         {"020_Europe", "CITIES", {"Tolyatti", "Ulyanovsk", "Kryvyi Rih", "Saratov"}, false},
-        {"120_Spain", "CITIES", {"Salamanca", "C\u00e1diz", "Toledo", "Burgos"}, true},
+        {"120_Spain", "CITIES", {"Salamanca", "Toledo", "Burgos", "Le\u00f3n"}, true},
         {"120_Spain", "CITIES", {"Fuenlabrada", "Alcal\u00e1 de Henares", "Terrassa"}, false},
         {"150_Canada", "CITIES", {"St. John's"}, true},
         {"150_Canada", "CITIES", {"Sydney"}, false},

@@ -169,7 +169,7 @@ export const CANADA_PHYSICAL = {
         ['laurentians', -74.0, 46.5, 1, 'Laurentian Mountains', 'Laurentides', 'Laurentiden', 'Laurentides', 'Montes Laurentinos', 'Montes Laurentinos'],
         ['mackenziemts', -129.0, 64.0, 1, 'Mackenzie Mountains', 'Sl\u00e9ibhte Mackenzie', 'Mackenzie Mountains', 'Monts Mackenzie', 'Monta\u00f1as Mackenzie', 'Montanhas Mackenzie'],
         ['appalachians', -66.5, 47.5, 1, 'Appalachian Mountains', 'Appalachians', 'Appalachen', 'Appalaches', 'Apalaches', 'Apalaches'],
-        ['robson', -119.156, 53.11, 1, 'Mount Robson', 'Mount Robson', 'Mount Robson', 'Mont Robson', 'Monte Robson', 'Monte Robson', true],
+        ['robson', -119.156, 53.11, 1, 'Mount Robson', 'Sliabh Robson', 'Mount Robson', 'Mont Robson', 'Monte Robson', 'Monte Robson', true],
         ['torngat', -63.5, 58.8, 1, 'Torngat Mountains', 'Sl\u00e9ibhte Torngat', 'Torngat Mountains', 'Monts Torngat', 'Montes Torngat', 'Montes Torngat'],
     ],
     lakesTable: [
@@ -201,7 +201,7 @@ export const AUSTRALIA_PHYSICAL = {
         ['australianalps', 146.8, -37.2, 1, 'Australian Alps', 'Australian Alps', 'Australische Alpen', 'Alpes australiennes', 'Alpes australianos', 'Alpes Australianos'],
         ['bluemountains', 150.3, -33.6, 1, 'Blue Mountains', 'Na Sl\u00e9ibhte Gorma', 'Blue Mountains', 'Montagnes Bleues', 'Monta\u00f1as Azules', 'Montanhas Azuis'],
         ['hamersley', 118.0, -22.3, 1, 'Hamersley Range', 'Sliabhraon Hamersley', 'Hamersley Range', 'Hamersley Range', 'Hamersley Range', 'Hamersley Range'],
-        same('ossa', 146.03, -41.87, 3, 'Mount Ossa', true),
+        ['ossa', 146.03, -41.87, 3, 'Mount Ossa', 'Sliabh Ossa', 'Mount Ossa', 'Mount Ossa', 'Mount Ossa', 'Mount Ossa', true],
     ],
     lakesTable: [
         ['eyre', 137.3, -28.4, 1, 'Lake Eyre', 'Loch Eyre', 'Eyresee', 'Lac Eyre', 'Lago Eyre', 'Lago Eyre'],
