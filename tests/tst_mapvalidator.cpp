@@ -28,6 +28,11 @@
 //                 accents, no short form is longer than its name or writes
 //                 one of its words otherwise (accents, Irish lenition), and a
 //                 place asked on several maps has the same names on each
+//   kept names    an Irish name of a river, mountain, lake or sea (the name
+//                 shown: its Irish text, else the stored one) holds no
+//                 English word for a kind of feature ("Lake", "Mountains",
+//                 "Sea"): where Irish keeps a proper name it translates the
+//                 descriptive word (Sliabh Everest, Loch Turkana)
 //   labels        a name label as Study Map shows it (bold application
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
@@ -206,7 +211,7 @@ public:
     static QStringList checks()
     {
         return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
-                "buttons", "pictures", "translations", "lines", "place names", "labels"};
+                "buttons", "pictures", "translations", "lines", "place names", "kept names", "labels"};
     }
 
     // The documents in reading order; pictures are looked up in the folder.
@@ -405,6 +410,7 @@ private:
                            translations(item, "Tr_Text"));
                 checkPlaceNames(document, itemWhere, item);
                 checkSamePlace(document, itemWhere, capId, item);
+                checkKeptNames(document, itemWhere, capId, item);
                 accepted << item;
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
@@ -675,6 +681,25 @@ private:
                 fault("place names", document,
                       where + QString(": named \"%1\" in %2, but \"%3\" in %4")
                                   .arg(shown.at(i), languageCodes.at(i), first->second.at(i), first->first));
+    }
+
+    // The Irish name of a natural feature translates the English word for
+    // its kind; the proper name alone may be kept.
+    void checkKeptNames(const QString &document, const QString &where, const QString &capId, const QDomElement &item)
+    {
+        static const QStringList natural{"RIVERS", "MOUNTAINS", "LAKES", "SEAS"};
+        static const QStringList englishWords{
+            "Bay", "Basin", "Cape", "Desert", "Falls", "Forest", "Glacier", "Gulf", "Hill", "Hills", "Island", "Islands",
+            "Lake", "Lakes", "Lough", "Mount", "Mountain", "Mountains", "Ocean", "Peak", "Plateau", "Range", "Ranges",
+            "Reef", "River", "Sea", "Strait", "Valley"};
+        if (!natural.contains(capId))
+            return;
+        const QString irish = translations(item, "Tr_Text").value("ga");
+        const QString shown = irish.isEmpty() ? item.attribute("Text") : irish;
+        for (const QString &word : shown.split(QRegularExpression("[ -]"), Qt::SkipEmptyParts))
+            if (englishWords.contains(word))
+                fault("kept names", document,
+                      where + QString(": the ga name \"%1\" keeps the English word \"%2\"").arg(shown, word));
     }
 
     // s and t with a comma below are the letters of Romanian; the cedilla
@@ -951,6 +976,8 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << "px from its square without a line to it";
     QTest::newRow("label cut at the edge") << towns << "TextPosn=\"130;30\"" << "TextPosn=\"290;30\"" << "labels"
         << "is cut at the edge of the 320x240 picture";
+    QTest::newRow("Irish name of a river keeps \"River\"") << rivers << "Id=\"RIV\"" << "Id=\"RIVERS\"" << "kept names"
+        << "item \"R1\" (Blue River): the ga name \"Blue River\" keeps the English word \"River\"";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }
