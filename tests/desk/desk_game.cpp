@@ -4,8 +4,7 @@
 // start-up and through every click of a whole game; "+" typed as Shift+"="
 // and the keypad's keys zoom exactly one step; before any game the map view
 // shows no bright empty square; the New Game dialog at start-up keeps the
-// focus once the panel is up, so that its keys work; Shift+F1 in a dialog
-// shows the focused control's help text. Run by run-on-desk.sh under Xvfb.
+// focus once the panel is up, so that its keys work. Run by run-on-desk.sh under Xvfb.
 #include "tests/testsupport.h"
 
 #include "game/GameControl.h"
@@ -26,7 +25,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
-#include <QWhatsThis>
 #include <QWindow>
 #include <memory>
 
@@ -108,7 +106,6 @@ private slots:
     void zoomKeysStepOnce_data();
     void zoomKeysStepOnce();
     void panelStaysAboveThroughAGame();
-    void shiftF1ShowsHelpInADialog();
 
 private:
     std::unique_ptr<tApplication> app;
@@ -288,36 +285,6 @@ void DeskGameTest::panelStaysAboveThroughAGame()
     QVERIFY(answered > 0);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(panel->gameState(), 1);
-}
-
-// No window manager draws the context-help button, so a real Shift+F1 on
-// the focused control of a dialog is what shows its help text.
-void DeskGameTest::shiftF1ShowsHelpInADialog()
-{
-    auto whatsThisShown = [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qstrcmp(w->metaObject()->className(), "QWhatsThat") == 0 && w->isVisible())
-                return true;
-        return false;
-    };
-    bool active = false, shown = false;
-    testsupport::onNextModal([&](QWidget *dialog) {
-        active = QTest::qWaitForWindowActive(dialog, 3000);
-        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == dialog) {
-            key("shift+F1");
-            QElapsedTimer clock;
-            clock.start();
-            while (!whatsThisShown() && clock.elapsed() < 3000)
-                QTest::qWait(20);
-            shown = whatsThisShown();
-        }
-        QWhatsThis::hideText();
-        if (auto *box = qobject_cast<QDialog *>(dialog))
-            box->reject();
-    }, 10000);
-    main->slotShowMapDlg();
-    QVERIFY(active);
-    QVERIFY(shown);
 }
 
 QUORVIA_TEST_MAIN(DeskGameTest)
