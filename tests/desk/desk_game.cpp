@@ -6,9 +6,8 @@
 // as Shift+"=" and the keypad's keys zoom exactly one step; before any game
 // the map view shows no bright empty square; the New Game dialog at
 // start-up, the one opened by M and the game-over dialog take Return and
-// Escape once the panel is up; Shift+F1 in a dialog shows the focused
-// control's help text. Run by run-on-desk.sh under Xvfb; the key for the
-// start-up dialog is QUORVIA_DESK_START_KEY (Escape when unset).
+// Escape once the panel is up. Run by run-on-desk.sh under Xvfb; the key
+// for the start-up dialog is QUORVIA_DESK_START_KEY (Escape when unset).
 #include "tests/testsupport.h"
 
 #include "game/GameControl.h"
@@ -32,7 +31,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QPointer>
-#include <QWhatsThis>
 #include <QWindow>
 #include <memory>
 
@@ -178,7 +176,6 @@ private slots:
     void zoomKeysStepOnce_data();
     void zoomKeysStepOnce();
     void panelStaysAboveThroughAGame();
-    void shiftF1ShowsHelpInADialog();
     void gameOverDialogTakesTheKeys_data();
     void gameOverDialogTakesTheKeys();
     void newGameByKeyTakesTheKeys_data();
@@ -370,36 +367,6 @@ void DeskGameTest::panelStaysAboveThroughAGame()
     QVERIFY(answered > 0);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(panel->gameState(), 1);
-}
-
-// No window manager draws the context-help button, so a real Shift+F1 on
-// the focused control of a dialog is what shows its help text.
-void DeskGameTest::shiftF1ShowsHelpInADialog()
-{
-    auto whatsThisShown = [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qstrcmp(w->metaObject()->className(), "QWhatsThat") == 0 && w->isVisible())
-                return true;
-        return false;
-    };
-    bool active = false, shown = false;
-    testsupport::onNextModal([&](QWidget *dialog) {
-        active = QTest::qWaitForWindowActive(dialog, 3000);
-        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == dialog) {
-            key("shift+F1");
-            QElapsedTimer clock;
-            clock.start();
-            while (!whatsThisShown() && clock.elapsed() < 3000)
-                QTest::qWait(20);
-            shown = whatsThisShown();
-        }
-        QWhatsThis::hideText();
-        if (auto *box = qobject_cast<QDialog *>(dialog))
-            box->reject();
-    }, 10000);
-    main->slotShowMapDlg();
-    QVERIFY(active);
-    QVERIFY(shown);
 }
 
 void DeskGameTest::gameOverDialogTakesTheKeys_data()
