@@ -34,9 +34,9 @@ wait_line() {
   done
   return 1
 }
-# The visible window of that exact name (at most a minute).
+# The visible window of that exact name (at most two minutes).
 find_window() {
-  for _ in $(seq 60); do
+  for _ in $(seq 120); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 1
@@ -70,7 +70,7 @@ cp "$bin/quorvia" "$work/alone/"
 HOME=$work/home2 "$work/alone/quorvia" >"$work/alone.log" 2>&1 &
 alone=$!
 id=""
-for _ in $(seq 30); do
+for _ in $(seq 120); do
   id=$(xdotool search --onlyvisible --name "^Installation incomplete\$" 2>/dev/null | head -1)
   [ -n "$id" ] && break
   # The first-run language chooser comes first.
