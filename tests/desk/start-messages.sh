@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The messages at start that a user must see on a real desktop (run by
-# run-on-desk.sh): a second copy on the same user folder shows "Quorvia is
+# The messages at start that a user must see on a real desktop, run by hand
+# (tests/desk/run-on-desk.sh openbox bash tests/desk/start-messages.sh build/bin;
+# its window timing is too loose for a busy machine's CTest run): a second copy on the same user folder shows "Quorvia is
 # already running" and ends when it is closed, changing nothing of the first
 # one's; a program without its data database shows "Installation incomplete".
 #   start-messages.sh BIN_DIR
