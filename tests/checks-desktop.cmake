@@ -2,7 +2,8 @@
 # The game on a virtual desktop with a window manager (Xvfb, openbox,
 # metacity, xfwm4): what only a window manager shows. Skipped where the X
 # tools are not installed. The second check of each manager takes the
-# start-up dialog by Return instead of Escape.
+# start-up dialog by Return instead of Escape. They run one at a time: real
+# key and focus timing does not survive several desktops competing.
 add_executable(desk_game ${CMAKE_CURRENT_SOURCE_DIR}/desk/desk_game.cpp)
 target_link_libraries(desk_game PRIVATE quorvia_testsupport)
 add_dependencies(desk_game datadb fixturedb)
@@ -15,9 +16,11 @@ foreach(wm openbox metacity xfwm4)
   set_tests_properties(desktop_${wm} PROPERTIES
     TIMEOUT 180
     SKIP_RETURN_CODE 77
+    RESOURCE_LOCK desktop
     ENVIRONMENT "${desk_env}")
   set_tests_properties(desktop_${wm}_start_return PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77
+    RESOURCE_LOCK desktop
     ENVIRONMENT "${desk_env};QUORVIA_DESK_START_KEY=Return")
 endforeach()

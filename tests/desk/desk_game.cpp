@@ -129,7 +129,9 @@ void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome,
         key(keyName);
         QElapsedTimer clock;
         clock.start();
-        while (open && open->isVisible() && clock.elapsed() < 3000)
+        // Long enough for a dialog that the key opens inside this one (the
+        // game-over dialog's New Game) to come up and be answered first.
+        while (open && open->isVisible() && clock.elapsed() < 12000)
             QTest::qWait(20);
         outcome->closed = !open || !open->isVisible();
         if (auto *box = qobject_cast<QDialog *>(open.data()); box && box->isVisible())
@@ -392,12 +394,33 @@ void DeskGameTest::gameOverDialogTakesTheKeys()
     QTRY_VERIFY(main->isActiveWindow());
     MapWidgetCanvasView *view = main->mapWidget()->canvasView();
     QVERIFY(!main->mapWidget()->items().isEmpty());
-    MapWidgetItem *item = main->mapWidget()->items().first();
-    QVERIFY(item && item->rect());
-    view->ensureVisible(item->rect()->sceneBoundingRect());
-    QTest::qWait(50);
-    clickAt(view->viewport()->mapToGlobal(view->mapFromScene(item->rect()->sceneBoundingRect().center())));
-    QTRY_VERIFY_WITH_TIMEOUT(outcome->closed || (outcome->seen && !QApplication::activeModalWidget()), 10000);
+    // A square of the level that the panel leaves free.
+    ScoreWidget *panel = main->scoreWidget();
+    MapWidgetItem *item = nullptr;
+    for (MapWidgetItem *candidate : main->mapWidget()->items()) {
+        if (!candidate->rect() || !candidate->rect()->isVisible())
+            continue;
+        view->ensureVisible(candidate->rect()->sceneBoundingRect());
+        QTest::qWait(20);
+        if (!panelOver(panel, view, candidate->rect()->sceneBoundingRect())) {
+            item = candidate;
+            break;
+        }
+    }
+    QVERIFY(item);
+    // What is checked here is the keys; a click that the desktop lost (the
+    // panel still settling) is sent again.
+    QTest::qWait(1500);
+    for (int tries = 0; tries < 3 && !outcome->seen; ++tries) {
+        main->activateWindow();
+        QTest::qWait(100);
+        clickAt(view->viewport()->mapToGlobal(view->mapFromScene(item->rect()->sceneBoundingRect().center())));
+        QElapsedTimer clock;
+        clock.start();
+        while (!outcome->seen && clock.elapsed() < 3000)
+            QTest::qWait(20);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(outcome->closed || (outcome->seen && !QApplication::activeModalWidget()), qPrintable(describe(*outcome) + QStringLiteral(" next: ") + describe(*next) + QStringLiteral(" modal: ") + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString())), 20000);
     next->cancelled = true;
     QVERIFY2(outcome->active && outcome->closed, qPrintable(describe(*outcome)));
     if (next->seen)

@@ -18,24 +18,25 @@ for tool in "${tools[@]}"; do
   fi
 done
 
-display=""
-for n in $(seq 120 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "skipped: no free X display"; exit 77; }
-
-Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb chooses a free display itself and writes its number, so that checks
+# started side by side never share one.
+dfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$dfile" >/dev/null 2>&1 &
 xpid=$!
 wpid=""
 cleanup() {
   [ -n "$wpid" ] && kill "$wpid" 2>/dev/null
   kill "$xpid" 2>/dev/null
   wait 2>/dev/null
+  rm -f "$dfile"
 }
 trap cleanup EXIT
+for _ in $(seq 200); do
+  [ -s "$dfile" ] && break
+  sleep 0.05
+done
+display=$(head -n 1 "$dfile")
+[ -n "$display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 200); do
   [ -e "/tmp/.X11-unix/X$display" ] && xprop -root >/dev/null 2>&1 && break
