@@ -72,6 +72,16 @@ MainWidget::MainWidget(tApplication *app, QWidget *parent, const QString &name, 
 
 MainWidget::~MainWidget()
 {
+    // The children die after this body: their signals and events must not
+    // reach a main window that is no longer one.
+    if (mapWidget_) {
+        MapWidgetCanvasView *view = mapWidget_->canvasView();
+        view->horizontalScrollBar()->disconnect(this);
+        view->verticalScrollBar()->disconnect(this);
+        view->viewport()->removeEventFilter(this);
+    }
+    if (scoreWidget_)
+        scoreWidget_->removeEventFilter(this);
     delete helpWindow;
     helpWindow = nullptr;
 }
