@@ -3,7 +3,9 @@
 
 #include "game/Game.h"
 #include "game/GameControl.h"
+#include "game/PanelPlace.h"
 #include "mapview/MapWidget.h"
+#include "mapview/MapWidgetItem.h"
 #include "newgame/PickMapDialog.h"
 #include "game/ScoreWidget.h"
 #include "app/application.h"
@@ -28,12 +30,16 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTimer>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimerEvent>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 ToolBar::ToolBar(QMainWindow *parent, const QString &name)
     : QToolBar(parent)
@@ -66,6 +72,16 @@ MainWidget::MainWidget(tApplication *app, QWidget *parent, const QString &name, 
 
 MainWidget::~MainWidget()
 {
+    // The children die after this body: their signals and events must not
+    // reach a main window that is no longer one.
+    if (mapWidget_) {
+        MapWidgetCanvasView *view = mapWidget_->canvasView();
+        view->horizontalScrollBar()->disconnect(this);
+        view->verticalScrollBar()->disconnect(this);
+        view->viewport()->removeEventFilter(this);
+    }
+    if (scoreWidget_)
+        scoreWidget_->removeEventFilter(this);
     delete helpWindow;
     helpWindow = nullptr;
 }
@@ -203,6 +219,8 @@ void MainWidget::updateZoomActions()
         return;
     ActZoomIn->setEnabled(mapWidget_->canZoomIn());
     ActZoomOut->setEnabled(mapWidget_->canZoomOut());
+    // Another scale moves the squares.
+    schedulePanelPlace();
 }
 
 void MainWidget::playSound(int number)
@@ -265,6 +283,12 @@ void MainWidget::armStartupTimer()
 
 bool MainWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // The view or the panel changed size, or the window manager framed or
+    // moved the panel or this window: the panel's place may change.
+    if (scoreWidget_ && ((event->type() == QEvent::Resize
+                          && (watched == scoreWidget_ || (mapWidget_ && watched == mapWidget_->canvasView()->viewport())))
+                         || (event->type() == QEvent::Move && (watched == scoreWidget_ || watched == this))))
+        schedulePanelPlace();
     // The first New Game dialog has painted: the held sounds start once
     // that paint is on the screen.
     if (watched == pickMapDialog_ && event->type() == QEvent::Paint) {
@@ -278,6 +302,12 @@ void MainWidget::releaseSounds()
 {
     if (app_ && app_->soundManager())
         app_->soundManager()->release();
+#ifdef __GLIBC__
+    // Start-up is over: the heap pages that its reading freed (documents,
+    // pictures, the map thread's scratch) go back to the system rather than
+    // staying resident for the whole game.
+    malloc_trim(0);
+#endif
 }
 
 void MainWidget::slotShowMapDlg()
@@ -412,27 +442,102 @@ void MainWidget::polish()
     scoreWidget_ = new ScoreWidget(app_, this, QStringLiteral("ScoreWidg"));
     if (tGameControl *control = gameControl()) {
         connect(control, &tGameControl::sigStatusChanged, scoreWidget_, &ScoreWidget::setGameState);
+        // A new game or question: the panel keeps clear of the asked square.
+        connect(control, &tGameControl::sigStatusChanged, this, &MainWidget::schedulePanelPlace);
         if (control->currentGame()) {
             scoreWidget_->setGameState(control->status(), control->currentGame());
             scoreWidget_->updateTexts();
         }
     }
-    scoreWidget_->move(panelPosition());
+    scoreWidget_->installEventFilter(this);
+    installEventFilter(this);
+    if (mapWidget_) {
+        MapWidgetCanvasView *view = mapWidget_->canvasView();
+        view->viewport()->installEventFilter(this);
+        // Scrolling may bring the asked square under the panel.
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &MainWidget::schedulePanelPlace);
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &MainWidget::schedulePanelPlace);
+    }
 }
 
 void MainWidget::showPanel()
 {
     if (!scoreWidget_)
         return;
+    // Placed before it is mapped, so that the window manager puts it there.
+    placePanel();
     scoreWidget_->show();
     raisePanel();
-    // Placed again once the window manager has framed it: the frame's
-    // corner then stands at the panel's place, whatever the frame's size.
-    QPointer<ScoreWidget> panel = scoreWidget_;
-    QTimer::singleShot(100, this, [panel] {
-        if (panel && panel->isVisible() && panel->pos() != panelPosition())
-            panel->move(panelPosition());
-    });
+    // Placed again once the window manager has framed it: some put the
+    // window rather than its frame at the place asked before the frame is
+    // known, and the frame's size comes late on a busy machine.
+    for (int ms : {100, 400, 1000})
+        QTimer::singleShot(ms, this, [this] {
+            panelFrame = QSize();
+            placePanel();
+        });
+}
+
+tPanelScene MainWidget::panelScene() const
+{
+    tPanelScene scene;
+    if (!mapWidget_)
+        return scene;
+    MapWidgetCanvasView *view = mapWidget_->canvasView();
+    QWidget *viewport = view->viewport();
+    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+    scene.view = QRect(origin, viewport->size());
+    if (!mapWidget_->mapFtr())
+        return scene;
+    auto onScreen = [&](const QRectF &canvasRect) {
+        return view->mapFromScene(canvasRect).boundingRect().translated(origin);
+    };
+    scene.picture = onScreen(mapWidget_->canvas()->sceneRect());
+    tMapItem *asked = mapWidget_->expectedItem();
+    for (auto it = mapWidget_->items().cbegin(); it != mapWidget_->items().cend(); ++it) {
+        MapWidgetItem *item = it.value();
+        if (!item || !item->inLevel() || !item->rect())
+            continue;
+        const QRect square = onScreen(item->normalRect());
+        scene.squares << square;
+        if (it.key() == asked)
+            scene.asked = square;
+    }
+    return scene;
+}
+
+void MainWidget::schedulePanelPlace()
+{
+    if (panelPlaceQueued || !scoreWidget_)
+        return;
+    panelPlaceQueued = true;
+    QTimer::singleShot(0, this, &MainWidget::placePanel);
+}
+
+void MainWidget::placePanel()
+{
+    panelPlaceQueued = false;
+    ScoreWidget *panel = scoreWidget_;
+    if (!panel || panel->userPlaced())
+        return;
+    if (!panel->isVisible())
+        panel->adjustSize();
+    const tPanelScene scene = panelScene();
+    const QRect frame = panel->frameGeometry();
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    tLevelMapFeature *feature = mapWidget_ ? mapWidget_->mapFtr() : nullptr;
+    const bool anew = feature != panelFtr || scene.view != panelView || scene.picture.size() != panelPicture
+        || frame.size() != panelFrame || available != panelScreen;
+    if (!anew && !(scene.asked.isValid() && panelCovers(frame, scene.asked)))
+        return;
+    panelFtr = feature;
+    panelView = scene.view;
+    panelPicture = scene.picture.size();
+    panelFrame = frame.size();
+    panelScreen = available;
+    const QPoint place = panelPlace(available, scene.view, scene.picture, scene.squares, frame.size(), scene.asked);
+    if (place != frame.topLeft() || !panel->isVisible())
+        panel->placeAt(place);
 }
 
 void MainWidget::raisePanel()

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QRect>
+#include <QSize>
 #include <QToolBar>
 
 class QAction;
@@ -19,6 +20,7 @@ class tApplication;
 class tGameControl;
 class tLevelMapFeature;
 class tPlayerManager;
+struct tPanelScene;
 
 // A tool bar of the main window; it adds nothing visible to QToolBar.
 class ToolBar : public QToolBar
@@ -58,8 +60,8 @@ public:
     tPlayerManager *playerManager() const;
     tApplication *app() const { return app_; }
 
-    // Where the game details panel stands on the screen.
-    static QPoint panelPosition() { return QPoint(560, 25); }
+    // What the game details panel's placement sees of the map view now.
+    tPanelScene panelScene() const;
     // The normal (not maximised) geometry on a screen's available area.
     static QRect normalGeometryFor(const QRect &available);
 
@@ -109,6 +111,13 @@ private:
     void showPanel();
     // Puts the shown panel back above the main window.
     void raisePanel();
+    // Places the panel at the next turn of the event loop (once however
+    // often asked before).
+    void schedulePanelPlace();
+    // Places the panel anew when the map, the view, the zoom or the panel's
+    // size changed; otherwise moves it only when it covers the asked square.
+    // A panel the user moved stays where it is.
+    void placePanel();
 
     MapWidget *mapWidget_ = nullptr; // central widget
     tApplication *app_;              // not owned
@@ -135,6 +144,14 @@ private:
     // The help window has no parent, so that it stays usable beside the
     // main window's modal dialogs; owned and deleted here.
     QWidget *helpWindow = nullptr;
+
+    // What the panel's last placement was made for.
+    tLevelMapFeature *panelFtr = nullptr;
+    QRect panelView;
+    QSize panelPicture;
+    QSize panelFrame;
+    QRect panelScreen;
+    bool panelPlaceQueued = false;
 
     int startupTimerId = 0;
     bool startupTimerArmed = false;

@@ -81,7 +81,7 @@ void tSettingsFile::readLanguageFrom(const QString &text)
     // No document yet is no error: the reader is not asked about an empty
     // text, so a first run logs nothing.
     XmlReader reader;
-    if (!text.isEmpty() && !tooLarge(text) && reader.initContentsReader(text)) {
+    if (!text.isEmpty() && !tooLarge(text) && reader.initContentsReader(text, tFileXs::fileName(tFileXs::SettingsFile))) {
         readLang(reader);
     } else {
         noteDamaged(text);
@@ -89,6 +89,15 @@ void tSettingsFile::readLanguageFrom(const QString &text)
             languages->chooseLanguage();
     }
     languageRead_ = true;
+}
+
+bool tSettingsFile::applyStoredLanguage(const QString &text)
+{
+    XmlReader reader;
+    if (text.isEmpty() || text.size() > maxSettingsTextLength || !reader.initContentsReader(text))
+        return false;
+    readLang(reader);
+    return true;
 }
 
 void tSettingsFile::load()
@@ -146,7 +155,7 @@ void tSettingsFile::fromXml(const QString &text)
     XmlReader reader;
     // A failed parse leaves the part before the damage in the document; none
     // of it is applied. A text too large to be the user's is not parsed.
-    if (tooLarge(text) || !reader.initContentsReader(text)) {
+    if (tooLarge(text) || !reader.initContentsReader(text, tFileXs::fileName(tFileXs::SettingsFile))) {
         noteDamaged(text);
         return;
     }
@@ -238,16 +247,18 @@ void tSettingsFile::readPlayers(XmlReader &reader)
     if (!players)
         return;
     const int count = reader.enterElement(QStringLiteral("Players"));
-    if (count < 1)
-        return;
+    // The current player is read also when no other player is listed: it may
+    // be the default player.
     const QString current = reader.attribute(QStringLiteral("Current"));
-    reader.findElement(QStringLiteral("Player"));
+    if (count > 0)
+        reader.findElement(QStringLiteral("Player"));
     for (int i = 0; i < count; ++i) {
         // A document never adds more players than the editor allows.
         if (players->count() >= MaxPlayers)
             break;
+        // A name of blanks only is refused, as the name dialog refuses it.
         const QString name = reader.attribute(QStringLiteral("Name"));
-        if (!name.isEmpty())
+        if (!name.trimmed().isEmpty())
             players->addPlayer(name);
         reader.moveNextSibling();
     }

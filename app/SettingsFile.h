@@ -45,6 +45,9 @@ public:
     // Early step: the language, or the first-run chooser.
     void loadLanguage();
     void readLanguageFrom(const QString &text);
+    // Only the language of a stored text, never the chooser: for a message
+    // shown before anything else is read. False when the text does not parse.
+    bool applyStoredLanguage(const QString &text);
     // After the maps and levels: everything else.
     void load();
     void fromXml(const QString &text);

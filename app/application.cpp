@@ -27,6 +27,9 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLockFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QSplashScreen>
 #include <QThread>
 #include <QTimer>
@@ -163,6 +166,12 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
 
     startupTrace::watchFirstPaints();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // A second copy on the same user folder would write over the first
+    // one's settings, levels and sounds: it says so and ends.
+    if (!lockUserFolder(userDbPath)) {
+        refuseSecondCopy(dataDbPath, userDbPath);
+        return;
+    }
     makeFileXs(dataDbPath, userDbPath);
     startupTrace::mark("file access");
     languageManager_ = new tLanguageManager(this);
@@ -179,11 +188,13 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     startupTrace::mark("players, styles, level and map managers, scale, game control");
     soundManager_ = new tSoundManager(this);
     startupTrace::mark("sounds");
-    reportUserDatabase();
     // On a first run this asks for the language, before any window exists.
     settings = new tSettingsFile(this);
     settings->loadLanguage();
     startupTrace::mark("settings language");
+    // Told in the language just read or chosen.
+    reportDataDatabase();
+    reportUserDatabase();
     mainWidget_ = new MainWidget(this, nullptr, QStringLiteral("MainWidg"), Qt::Window);
     // The New Game dialog's Edit Levels button runs the Level Editor.
     LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
@@ -224,6 +235,52 @@ void tApplication::makeFileXs(const QString &dataDbPath, const QString &userDbPa
 {
     delete fileXs_;
     fileXs_ = new tFileXsDb(this, dataDbPath, userDbPath);
+}
+
+bool tApplication::lockUserFolder(const QString &userDbPath)
+{
+    const QString userDb = userDbPath.isEmpty() ? databasePath(2) : userDbPath;
+    const QString folder = QFileInfo(userDb).absolutePath();
+    QDir().mkpath(folder);
+    auto lock = std::make_unique<QLockFile>(userLockPath(folder));
+    // Held for the whole run: only a lock whose process has died is stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        userLock = std::move(lock);
+        return true;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, application;
+        lock->getLockInfo(&pid, &host, &application);
+        warningLine(QStringLiteral("Warning: Quorvia is already running (process %1) with the user folder %2; "
+                                   "this copy ends without writing anything").arg(pid).arg(folder));
+        return false;
+    }
+    // A folder that cannot hold the lock cannot hold the user's data either.
+    warningLine(QStringLiteral("Warning: the lock %1 could not be made").arg(userLockPath(folder)));
+    return true;
+}
+
+void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &userDbPath)
+{
+    // The data only, for the translations; the user database is read, never
+    // opened for writing.
+    fileXs_ = new tFileXsDb(dataDbPath.isEmpty() ? databasePath(1) : dataDbPath, tFileXsDb::DataOnly{});
+    languageManager_ = new tLanguageManager(this);
+    const QString userDb = userDbPath.isEmpty() ? databasePath(2) : userDbPath;
+    if (QFileInfo(userDb).isFile() && !QFileInfo(userDb).isSymLink() && QFileInfo(userDb).size() > 0) {
+        tDataBase stored(userDb, true);
+        tSettingsFile(this).applyStoredLanguage(
+            stored.readText(QDir::cleanPath(joinPath(tFileXs::readWriteRoot(), tFileXs::fileName(tFileXs::SettingsFile)))));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    messageBox(nullptr, QCoreApplication::translate("Storage", "Quorvia is already running", "Caption"),
+               QCoreApplication::translate("Storage",
+                   "Quorvia is already running for this user: another copy uses the folder<br><b>%1</b>.<br>"
+                   "Only one copy can run at a time, so that neither replaces what the other saves.<br>"
+                   "This copy ends now and changes nothing.", "Message Box")
+                   .arg(QFileInfo(userDb).absolutePath().toHtmlEscaped()));
 }
 
 void tApplication::readMaps()
@@ -335,6 +392,8 @@ tApplication::~tApplication()
     splash = nullptr;
     delete languageManager_;
     languageManager_ = nullptr;
+    // Released last, once everything is written.
+    userLock.reset();
 }
 
 namespace {
@@ -362,29 +421,91 @@ void tApplication::reportUserDatabase()
                    "Your settings, players and levels could not be read because another program holds the file<br>"
                    "<b>%1</b>.<br>They will not be saved when Quorvia ends.", "Message Box")
                    .arg(db->userStore()->path().toHtmlEscaped());
+    } else if (!db->userDatabaseStorable()) {
+        startedUnstorable = true;
+        messageBox(nullptr, QCoreApplication::translate("Storage", "Settings cannot be saved", "Caption"),
+                   cannotStoreText(db));
+        return;
     }
     if (text.isEmpty())
         return;
     messageBox(nullptr, QCoreApplication::translate("Storage", "Settings not read", "Caption"), text);
 }
 
+QString tApplication::cannotStoreText(tFileXsDb *db)
+{
+    const QString file = db->userStore()->path();
+    QString text;
+    if (db->userDatabaseLinked()) {
+        text = QCoreApplication::translate("Storage",
+                   "Your settings, players and levels cannot be saved:<br><b>%1</b><br>"
+                   "is a symbolic link, and Quorvia neither reads nor writes through a link; it is left as it is.",
+                   "Message Box")
+                   .arg(file.toHtmlEscaped());
+    } else {
+        // The folder the user knows: the one in the home folder, also when
+        // the program's folder took its place for this run.
+        QString folder = QFileInfo(file).absolutePath();
+        if (folder == fallbackUserFolder())
+            folder = homeUserFolder();
+        text = QCoreApplication::translate("Storage",
+                   "Your settings, players and levels cannot be saved: the folder<br><b>%1</b><br>"
+                   "cannot be written. Please check that it is a folder of yours in which you may write.",
+                   "Message Box")
+                   .arg(folder.toHtmlEscaped());
+    }
+    text += QStringLiteral("<br>") + QCoreApplication::translate("Storage",
+                "What you change in this run is lost when Quorvia ends.", "Message Box");
+    if (db->storedCopyRead())
+        text += QStringLiteral("<br>") + QCoreApplication::translate("Storage",
+                    "The copy saved before is kept.", "Message Box");
+    return text;
+}
+
+void tApplication::reportDataDatabase()
+{
+    auto *db = dynamic_cast<tFileXsDb *>(fileXs_);
+    if (!db || db->dataDatabaseState() == tFileXsDb::DataOk)
+        return;
+    QString places;
+    for (const QString &place : db->dataDatabaseSearched())
+        places += QStringLiteral("<b>%1</b><br>").arg(place.toHtmlEscaped());
+    const QString text = db->dataDatabaseState() == tFileXsDb::DataMissing
+        ? QCoreApplication::translate("Storage",
+              "Quorvia cannot find its data file <b>%1</b>.<br>It was looked for, in this order, in<br>%2"
+              "The installation is incomplete: without this file there are no maps to play. "
+              "Please install Quorvia again.", "Message Box")
+              .arg(databaseName(1), places)
+        : QCoreApplication::translate("Storage",
+              "Quorvia cannot use its data file<br><b>%1</b>:<br>it is empty, damaged or holds no maps of Quorvia.<br>"
+              "It was looked for, in this order, in<br>%2"
+              "The installation is incomplete: without this file there are no maps to play. "
+              "Please install Quorvia again.", "Message Box")
+              .arg(db->dataStore()->path().toHtmlEscaped(), places);
+    messageBox(nullptr, QCoreApplication::translate("Storage", "Installation incomplete", "Caption"), text);
+}
+
 void tApplication::reportUnsavedDocuments()
 {
     auto *db = dynamic_cast<tFileXsDb *>(fileXs_);
-    // Told at start already when another program held the file then.
-    if (!db || db->unsavedDocuments().isEmpty() || db->userDatabaseLocked())
+    // Told at start already when another program held the file then, or
+    // when nothing could be stored.
+    if (!db || db->unsavedDocuments().isEmpty() || db->userDatabaseLocked() || startedUnstorable)
         return;
     // Each failed save has left its warning line; ended by a signal, nobody
     // is there to read a message.
     if (quietShutDown)
         return;
     const QString file = db->userStore()->path();
-    messageBox(nullptr, QCoreApplication::translate("Storage", "Settings not saved", "Caption"),
-               QCoreApplication::translate("Storage",
-                   "Your settings, players and levels could not be saved in<br><b>%1</b>.<br>"
-                   "The disk may be full or the file may be read-only or held by another program. "
-                   "The copy saved before is kept.", "Message Box")
-                   .arg(file.toHtmlEscaped()));
+    QString text = QCoreApplication::translate("Storage",
+                       "Your settings, players and levels could not be saved in<br><b>%1</b>.<br>"
+                       "The disk may be full or the file may be read-only or held by another program.",
+                       "Message Box")
+                       .arg(file.toHtmlEscaped());
+    // Only a copy that exists is kept.
+    if (db->storedCopyRead())
+        text += QLatin1Char(' ') + QCoreApplication::translate("Storage", "The copy saved before is kept.", "Message Box");
+    messageBox(nullptr, QCoreApplication::translate("Storage", "Settings not saved", "Caption"), text);
 }
 
 MapWidget *tApplication::mapWidget() const

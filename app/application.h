@@ -4,10 +4,12 @@
 #include <memory>
 
 class QApplication;
+class QLockFile;
 class QSplashScreen;
 class MainWidget;
 class MapWidget;
 class tFileXs;
+class tFileXsDb;
 class tGameControl;
 class tIconManager;
 class tLanguageManager;
@@ -58,6 +60,10 @@ public:
 private:
     void startUp(const QString &dataDbPath, const QString &userDbPath);
     void makeFileXs(const QString &dataDbPath, const QString &userDbPath);
+    // Takes the user folder's lock; false when another running copy holds it.
+    bool lockUserFolder(const QString &userDbPath);
+    // Tells, in the stored language, that another copy runs; reads only.
+    void refuseSecondCopy(const QString &dataDbPath, const QString &userDbPath);
     void readMaps();
     // The maps and standard levels are read on a thread of their own while
     // the GUI thread builds the windows; joined where they are needed.
@@ -66,6 +72,8 @@ private:
     // maps and levels; false when no thread read them.
     bool joinMapReading();
     void reportUserDatabase();
+    void reportDataDatabase();
+    static QString cannotStoreText(tFileXsDb *db);
     void reportUnsavedDocuments();
 
     tMapManager *mapManager_ = nullptr;
@@ -82,6 +90,8 @@ private:
     tSettingsFile *settings = nullptr;
     QSplashScreen *splash = nullptr;
     std::unique_ptr<tMapReading> mapReading;
+    std::unique_ptr<QLockFile> userLock; // one running copy per user folder
+    bool startedUnstorable = false;      // told at start that nothing can be saved
     QApplication *app = nullptr; // not owned
 };
 

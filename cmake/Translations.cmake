@@ -50,3 +50,26 @@ foreach(lang ${QUORVIA_LANGS})
     set_property(GLOBAL APPEND PROPERTY QUORVIA_GENERATED_DATA ${qtqm})
   endif()
 endforeach()
+
+# The messages shown when the data database is missing or unusable
+# (data/lang/startup_xx.ts) are also compiled into the program itself, under
+# :/lang/Quorvia_xx.qm, since the translations in the data database are then
+# out of reach.
+set(QUORVIA_CARRIED_QM "")
+foreach(lang ${QUORVIA_LANGS})
+  set(startup_ts ${CMAKE_SOURCE_DIR}/data/lang/startup_${lang}.ts)
+  if(EXISTS ${startup_ts})
+    set(qm ${CMAKE_BINARY_DIR}/gen/carried/Quorvia_${lang}.qm)
+    add_custom_command(
+      OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen/carried
+      COMMAND ${QUORVIA_LRELEASE} -silent ${startup_ts} -qm ${qm}
+      DEPENDS ${startup_ts}
+      VERBATIM)
+    list(APPEND QUORVIA_CARRIED_QM ${qm})
+  endif()
+endforeach()
+if(QUORVIA_CARRIED_QM)
+  qt_add_resources(quorvia_core quorvia_carried_catalogues
+    PREFIX /lang BASE ${CMAKE_BINARY_DIR}/gen/carried FILES ${QUORVIA_CARRIED_QM})
+endif()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/LevelEditorDialog.h"
+#include "services/ElidingLabel.h"
 
 #include "app/application.h"
 #include "dialogs/LevelEditorLv.h"
@@ -23,10 +24,14 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// The save question's result for No (Yes accepts; Escape rejects).
+constexpr int PromptAnswerNo = 2;
 
 QIcon iconSet(tApplication *app, int number)
 {
@@ -158,7 +163,10 @@ LevelEditorNamesWidget::LevelEditorNamesWidget(tApplication *app, QWidget *paren
     lv->setColumnCount(2);
     lv->setHeaderLabels({QCoreApplication::translate("LevelEditorNamesWidget", "Type"),
                          QCoreApplication::translate("LevelEditorNamesWidget", "Name")});
+    // A long name elides in the room the list has; its tool tip is whole.
     lv->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lv->header()->setStretchLastSection(true);
+    lv->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lv->setAllColumnsShowFocus(true);
     lv->setRootIsDecorated(false);
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -192,6 +200,7 @@ void LevelEditorNamesWidget::addLevel(tLevel *level)
         if (!picture->isNull())
             row->setIcon(0, QIcon(*picture));
     row->setText(1, level->name());
+    row->setToolTip(1, level->name());
     rows[row] = level;
     lv->setCurrentItem(row);
 }
@@ -269,7 +278,9 @@ LevelEditorWidget::LevelEditorWidget(tApplication *app, LevelEditorDialog *dialo
     selectedLabel = new QLabel(
         QCoreApplication::translate("LevelEditorWidget", "Selected Level:", " Label - currently not visible"),
         rightFrame);
-    levelNameLabel = new QLabel(rightFrame);
+    // A long name is cut in the middle, so that the star of unsaved
+    // changes stays in sight.
+    levelNameLabel = new ElidingLabel(rightFrame, Qt::ElideMiddle);
     levelNameLabel->setObjectName(QStringLiteral("LevelNameLab"));
     // A name is shown as typed, never as markup.
     levelNameLabel->setTextFormat(Qt::PlainText);
@@ -409,7 +420,20 @@ void LevelEditorWidget::loadLevel(tLevel *level)
 
 void LevelEditorWidget::slotLvLevelChanged(tLevel *level)
 {
-    promptSaveChanges();
+    if (!promptSaveChanges()) {
+        // The edits stay in the tree, and their level stays the current and
+        // selected row; a click goes on to select the row it pressed, so the
+        // row is chosen again once the click is done.
+        const auto keepRow = [this] {
+            if (!current)
+                return;
+            const QSignalBlocker blocker(names->listView());
+            names->selectLevel(current);
+        };
+        keepRow();
+        QTimer::singleShot(0, this, keepRow);
+        return;
+    }
     // Saving under a new name in the question adds and selects another row;
     // the row asked for stays the current one.
     if (level && names->currentLevel() != level) {
@@ -432,15 +456,22 @@ QDialog *LevelEditorWidget::createPromptDialog(const QString &name)
     auto *dlg = new QDialog(this);
     dlg->setObjectName(QStringLiteral("PromptUserDlg"));
     dlg->setWindowModality(Qt::WindowModal);
+    // A long name is cut to a third of the screen; the question's tool tip
+    // holds it whole.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() / 3 : 400;
+    const QString shown = fontMetrics().elidedText(name, Qt::ElideMiddle, room);
     dlg->setWindowTitle(
-        QCoreApplication::translate("LevelEditorWidget", "Save changes to \"%1\"?").arg(name));
+        QCoreApplication::translate("LevelEditorWidget", "Save changes to \"%1\"?").arg(shown));
     auto *label = new QLabel(dlg);
     label->setObjectName(QStringLiteral("PmLab"));
     label->setTextFormat(Qt::RichText);
     label->setText(
         QCoreApplication::translate("LevelEditorWidget",
                                     "The level \"%1\" was edited. Would you like to save the changes?")
-            .arg(name.toHtmlEscaped()));
+            .arg(shown.toHtmlEscaped()));
+    if (shown != name)
+        label->setToolTip(name);
     auto *yes = new QPushButton(QStringLiteral("Yes"), dlg);
     yes->setObjectName(QStringLiteral("PmButtYes"));
     auto *no = new QPushButton(QStringLiteral("No"), dlg);
@@ -453,26 +484,35 @@ QDialog *LevelEditorWidget::createPromptDialog(const QString &name)
     row->addWidget(yes);
     row->addWidget(no);
     layout->addLayout(row);
+    // Only No drops the edits; Escape and closing the question keep them.
     connect(yes, &QPushButton::clicked, dlg, &QDialog::accept);
-    connect(no, &QPushButton::clicked, dlg, &QDialog::reject);
+    connect(no, &QPushButton::clicked, dlg, [dlg] { dlg->done(PromptAnswerNo); });
     return dlg;
 }
 
-void LevelEditorWidget::promptSaveChanges()
+bool LevelEditorWidget::promptSaveChanges()
 {
     if (!modified)
-        return;
-    setModified(false);
-    if (!current)
-        return;
-    QDialog *dlg = createPromptDialog(current->name());
-    if (dlg->exec() == QDialog::Accepted) {
-        if (current->isCustom())
-            slotSave();
-        else
-            slotSaveAs();
+        return true;
+    if (!current) {
+        setModified(false);
+        return true;
     }
+    QDialog *dlg = createPromptDialog(current->name());
+    const int answer = dlg->exec();
     delete dlg;
+    if (answer == PromptAnswerNo) {
+        setModified(false);
+        return true;
+    }
+    if (answer != QDialog::Accepted)
+        return false;
+    if (current->isCustom()) {
+        slotSave();
+        return true;
+    }
+    // A standard level is saved under a new name; without one the edits stay.
+    return makeNamedLevel([this](const QString &name) { return lv->saveAs(name); }, true);
 }
 
 void LevelEditorWidget::slotSave()
@@ -551,7 +591,8 @@ void LevelEditorWidget::slotNew()
 {
     // Asked first: New loads other contents into the tree, and the edits
     // of the current level would be lost or saved in their place.
-    promptSaveChanges();
+    if (!promptSaveChanges())
+        return;
     makeNamedLevel([this](const QString &name) { return lv->newLevel(name); }, false);
 }
 
@@ -583,7 +624,8 @@ void LevelEditorWidget::slotDelete()
     if (!level || !level->isCustom())
         return;
     // The question for unsaved changes comes before the row goes.
-    promptSaveChanges();
+    if (!promptSaveChanges())
+        return;
     names->removeLevel(level);
     if (tLevelManager *manager = levelManager())
         manager->deleteLevel(level);
@@ -621,6 +663,8 @@ LevelEditorDialog::LevelEditorDialog(tApplication *app, QWidget *parent, const c
     setModal(modal);
     if (modal && parent)
         setWindowModality(Qt::WindowModal);
+    // Its controls have What's This texts.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setWindowTitle(QCoreApplication::translate("LevelEditorDialog", "Level Editor", "Caption"));
     setWindowIcon(iconSet(app, 14));
 
@@ -678,8 +722,9 @@ tLevel *LevelEditorDialog::editLevels(tLevel *current)
 
 void LevelEditorDialog::done(int result)
 {
-    if (result == QDialog::Accepted)
-        widget->promptSaveChanges();
+    // Edits kept without saving keep the dialog open.
+    if (result == QDialog::Accepted && !widget->promptSaveChanges())
+        return;
     QDialog::done(result);
 }
 

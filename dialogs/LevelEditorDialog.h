@@ -90,7 +90,10 @@ public:
 
     void selectLevel(tLevel *level);
     tLevel *currentLevel() const { return current; }
-    void promptSaveChanges();
+    // Asks whether to save the edits of the current level. False when the
+    // user kept them without saving (Escape, or no name given): the caller
+    // then goes no further.
+    bool promptSaveChanges();
     void notifyItemChanged();
     void showCantRemoveAllMessage();
     void setCheckButtonsEnabled(bool on);

@@ -12,6 +12,7 @@
 #include "services/IconManager.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QFrame>
@@ -26,6 +27,12 @@ ScoreWidget::ScoreWidget(tApplication *app, QWidget *parent, const QString &name
 {
     setObjectName(name);
     setModal(false);
+    // Shown without taking the focus: a window manager that focuses every
+    // new window (xfwm4) would otherwise focus the panel while a window-modal
+    // dialog of the main window is open; the panel, a window of the blocked
+    // main window, hands the focus on to the dialog, and the two hand-overs
+    // leave the dialog without keys.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     createWidgets();
     arrangeWidgets();
     if (app && app->iconManager())
@@ -303,6 +310,31 @@ void ScoreWidget::closeEvent(QCloseEvent *event)
 
 void ScoreWidget::reject()
 {
+}
+
+namespace {
+// How long after a placement the window manager may still move the panel
+// on its own (framing it, answering the move); a user's drag lasts longer.
+constexpr int placeSettleMs = 1500;
+} // namespace
+
+void ScoreWidget::placeAt(const QPoint &framePos)
+{
+    placed_ = framePos;
+    sincePlaced_.start();
+    move(framePos);
+}
+
+void ScoreWidget::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // Any other move of the shown panel, once the window manager has
+    // settled, is the user's.
+    if (!isVisible() || !sincePlaced_.isValid() || userPlaced_)
+        return;
+    if (frameGeometry().topLeft() == placed_ || sincePlaced_.elapsed() < placeSettleMs)
+        return;
+    userPlaced_ = true;
 }
 
 void ScoreWidget::setTextured(bool textured)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
+#include <QPoint>
 
 class QCloseEvent;
+class QMoveEvent;
 class QFrame;
 class QLabel;
 class tApplication;
@@ -36,6 +39,11 @@ public:
     void setTextured(bool textured);
     // The window kind of the panel: a tool window of its main window.
     static Qt::WindowFlags panelFlags();
+    // Moves the panel's frame to a place the program chose.
+    void placeAt(const QPoint &framePos);
+    // Whether the user has moved the panel away from the program's place;
+    // from then on the program leaves it where the user put it.
+    bool userPlaced() const { return userPlaced_; }
 
 public slots:
     // Escape would hide the panel for good: it does nothing here.
@@ -43,6 +51,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void createWidgets();
@@ -82,4 +91,7 @@ private:
     tApplication *app; // not owned
     bool minimal = false;
     int state = 0;
+    QPoint placed_;          // the frame's place last chosen by the program
+    QElapsedTimer sincePlaced_;
+    bool userPlaced_ = false;
 };

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QToolBar>
@@ -93,6 +94,8 @@ void TextBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type
         showPageNotFound(fileName);
         return;
     }
+    // Qt tells of the new text before it takes the new source.
+    loadingPage = name;
     QTextBrowser::doSetSource(name, type);
 }
 
@@ -134,13 +137,19 @@ QVariant TextBrowser::loadResource(int type, const QUrl &name)
     return QVariant(QString(QLatin1String("")));
 }
 
+QString TextBrowser::missingPageCaption()
+{
+    return QCoreApplication::translate("HelpWindow", "Page not found", "Caption");
+}
+
 void TextBrowser::showPageNotFound(const QString &page)
 {
-    const QString title = QCoreApplication::translate("HelpWindow", "Page not found", "Caption");
+    const QString title = missingPageCaption();
     const QString text = QCoreApplication::translate("HelpWindow", "The page %1 is not part of this manual.",
                                                      "Message - page not found")
                              .arg(QStringLiteral("<b>%1</b>").arg(page.toHtmlEscaped()));
     const QString back = QCoreApplication::translate("HelpWindow", "Contents", "Link to the start page");
+    loadingPage = QUrl();
     setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
                            "<p><a href=\"%3\">%4</a></p></body></html>")
                 .arg(title.toHtmlEscaped(), text, HelpWindow::homePage(), back.toHtmlEscaped()));
@@ -273,6 +282,7 @@ void HelpWindow::languageChange()
     menuBar()->addMenu(PmGo);
     menuBar()->addMenu(PmHelp);
 
+    retitlePathCombo();
     slotRefresh();
 }
 
@@ -300,7 +310,7 @@ void HelpWindow::slotTextChanged()
         return;
     QString caption = browser_->documentTitle();
     if (caption.isEmpty())
-        caption = browser_->source().fileName();
+        caption = browser_->shownPage().fileName();
     selectedCaption = caption;
     setWindowTitle(selectedCaption);
     if (selectedCaption.isEmpty() || !pathCombo_) {
@@ -311,10 +321,45 @@ void HelpWindow::slotTextChanged()
     if (found >= 0) {
         pathCombo_->setCurrentIndex(found);
     } else {
-        pathCombo_->insertItem(0, selectedCaption);
+        // Each entry keeps the page it names, so that its caption can be
+        // read again in another language; the note on a missing page has
+        // none.
+        pathCombo_->insertItem(0, selectedCaption, browser_->shownPage().toString());
         pathCombo_->setCurrentIndex(0);
     }
     selectedCaption.clear();
+}
+
+QString HelpWindow::pageCaption(const QString &page) const
+{
+    if (page.isEmpty())
+        return TextBrowser::missingPageCaption();
+    tFileXs *fileXs = app ? app->fileXs() : nullptr;
+    QTextDocument doc;
+    if (fileXs)
+        doc.setHtml(fileXs->loadDocText(QUrl(page).fileName()));
+    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
+    return title.isEmpty() ? QUrl(page).fileName() : title;
+}
+
+void HelpWindow::retitlePathCombo()
+{
+    if (!pathCombo_)
+        return;
+    // The list keeps its order; an entry whose new caption an earlier one
+    // already has is dropped.
+    const QSignalBlocker blocker(pathCombo_);
+    QStringList captions;
+    for (int i = 0; i < pathCombo_->count();) {
+        const QString caption = pageCaption(pathCombo_->itemData(i).toString());
+        if (captions.contains(caption)) {
+            pathCombo_->removeItem(i);
+            continue;
+        }
+        captions << caption;
+        pathCombo_->setItemText(i, caption);
+        ++i;
+    }
 }
 
 void HelpWindow::slotAbout()

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
@@ -11,7 +12,6 @@ class QComboBox;
 class QMenu;
 class QPrinter;
 class QToolBar;
-class QUrl;
 class QSizeF;
 class QTextDocument;
 class tApplication;
@@ -31,12 +31,17 @@ public:
     static bool isExternalLink(const QUrl &url);
     // Shows a short note that the manual has no page of this name.
     void showPageNotFound(const QString &page);
+    static QString missingPageCaption();
+    // The page of the manual shown (or being shown); empty for the note on
+    // a missing page.
+    QUrl shownPage() const { return loadingPage; }
 
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
 
 private:
     tApplication *app; // not owned
+    QUrl loadingPage;
 };
 
 // The top-level window of the HTML manual.
@@ -85,6 +90,11 @@ private:
     QAction *makeAction(const QKeySequence &key, const char *name, int icon, QToolBar *toolBar, QMenu *menu);
     void makeActions();
     void makeConnections();
+    // The caption of a page in the current language: its title, else its
+    // file name.
+    QString pageCaption(const QString &page) const;
+    // Gives every entry of the path combo its caption in the current language.
+    void retitlePathCombo();
 
     QComboBox *pathCombo_ = nullptr;
     QString selectedCaption;

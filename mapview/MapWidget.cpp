@@ -75,16 +75,24 @@ MapWidgetCanvasView::MapWidgetCanvasView(QGraphicsScene *canvas, MapWidget *mapW
     viewport()->setBackgroundRole(QPalette::Window);
 }
 
-MapWidgetItem *MapWidgetCanvasView::squareAt(const QPointF &canvasPoint) const
+MapWidgetItem *MapWidgetCanvasView::squareAt(const QPoint &viewportPixel) const
 {
     if (!scene())
         return nullptr;
-    // Topmost first; hidden items are not listed.
+    // The squares near the pixel, topmost first (hidden items are not
+    // listed); the one that counts is the one painted on the pixel, decided
+    // in device pixels as the painting does.
+    const QTransform toViewport = viewportTransform();
+    const QRectF around =
+        toViewport.inverted().mapRect(QRectF(viewportPixel, QSizeF(1, 1))).adjusted(-1, -1, 1, 1);
     const QList<QGraphicsItem *> hits =
-        scene()->items(canvasPoint, Qt::IntersectsItemShape, Qt::DescendingOrder, transform());
+        scene()->items(around, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, toViewport);
     for (QGraphicsItem *hit : hits) {
-        if (hit->type() == MapWidgetRect::Type)
-            return static_cast<MapWidgetRect *>(hit)->item();
+        if (hit->type() != MapWidgetRect::Type)
+            continue;
+        auto *square = static_cast<MapWidgetRect *>(hit);
+        if (square->paintedRect(square->deviceTransform(toViewport)).contains(viewportPixel))
+            return square->item();
     }
     return nullptr;
 }
@@ -98,7 +106,7 @@ void MapWidgetCanvasView::mousePressEvent(QMouseEvent *event)
     // Only the left button answers; the right one opens the context menu.
     if (!mapWidget_ || !scene() || event->button() != Qt::LeftButton)
         return;
-    MapWidgetItem *item = squareAt(mapToScene(event->position().toPoint()));
+    MapWidgetItem *item = squareAt(event->position().toPoint());
     // A press between the squares does nothing at all.
     if (!item)
         return;

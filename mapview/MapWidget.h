@@ -56,9 +56,9 @@ public:
     MapWidgetCanvasView(QGraphicsScene *canvas, MapWidget *mapWidget, const QString &name);
 
     MapWidget *mapWidget() const { return mapWidget_; }
-    // The map item whose visible click square lies topmost under a point of
-    // the canvas; null when there is none.
-    MapWidgetItem *squareAt(const QPointF &canvasPoint) const;
+    // The map item whose visible click square is painted topmost on a pixel
+    // of the viewport; null when there is none.
+    MapWidgetItem *squareAt(const QPoint &viewportPixel) const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

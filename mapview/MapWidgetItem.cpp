@@ -54,6 +54,21 @@ void MapWidgetRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     const QBrush fill(item_->stateColour(), inLevelStyle ? Qt::SolidPattern : Qt::Dense4Pattern);
     painter->save();
     painter->setPen(Qt::NoPen);
+    const QTransform toDevice = painter->worldTransform();
+    if (toDevice.type() <= QTransform::TxScale) {
+        // On whole device pixels, the outline scaled with the square.
+        const QRect d = paintedRect(toDevice);
+        const int dw = qBound(1, qRound(w * qAbs(toDevice.m11())), qMax(1, qMin(d.width(), d.height()) / 2));
+        const int dh = qBound(1, qRound(w * qAbs(toDevice.m22())), qMax(1, qMin(d.width(), d.height()) / 2));
+        painter->resetTransform();
+        painter->fillRect(d.adjusted(dw, dh, -dw, -dh), fill);
+        painter->fillRect(QRect(d.left(), d.top(), d.width(), dh), line);
+        painter->fillRect(QRect(d.left(), d.bottom() + 1 - dh, d.width(), dh), line);
+        painter->fillRect(QRect(d.left(), d.top() + dh, dw, d.height() - 2 * dh), line);
+        painter->fillRect(QRect(d.right() + 1 - dw, d.top() + dh, dw, d.height() - 2 * dh), line);
+        painter->restore();
+        return;
+    }
     painter->fillRect(r.adjusted(w, w, -w, -w), fill);
     // The outline lies inside the square.
     painter->fillRect(QRectF(r.left(), r.top(), r.width(), w), line);
@@ -61,6 +76,18 @@ void MapWidgetRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     painter->fillRect(QRectF(r.left(), r.top() + w, w, r.height() - 2 * w), line);
     painter->fillRect(QRectF(r.right() - w, r.top() + w, w, r.height() - 2 * w), line);
     painter->restore();
+}
+
+QRect MapWidgetRect::paintedRect(const QTransform &itemToDevice) const
+{
+    const QRectF d = itemToDevice.mapRect(rect());
+    // A pixel is covered when its centre lies past the left (top) edge and
+    // not past the right (bottom) one: each edge rounded to whole pixels.
+    const int left = qRound(d.left());
+    const int top = qRound(d.top());
+    const int right = qRound(d.right());
+    const int bottom = qRound(d.bottom());
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 // ---------------------------------------------------------------------------

@@ -14,9 +14,10 @@ class MapWidgetItem;
 class tMapItem;
 class tMapPoint;
 
-// The click square of one map item. The outline is drawn inside the square,
-// so that the painted square is exactly its size and the hit area (the
-// square, no pen) matches what is shown.
+// The click square of one map item. The outline is drawn inside the square.
+// On a zoomed view the square is painted on whole device pixels, the ones
+// paintedRect gives, and the hit test asks the same: the pixels painted are
+// the pixels that hit, at every scale.
 class MapWidgetRect : public QGraphicsRectItem
 {
 public:
@@ -26,6 +27,9 @@ public:
     MapWidgetItem *item() const { return item_; }
     int type() const override { return Type; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The device pixels the square covers under a transform from item to
+    // device coordinates (scaling and moving only).
+    QRect paintedRect(const QTransform &itemToDevice) const;
 
 private:
     MapWidgetItem *item_; // not owned

@@ -8,6 +8,7 @@
 #include "services/HButtLayout.h"
 #include "services/HelpTexts.h"
 #include "services/IconManager.h"
+#include "services/MessageBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -15,7 +16,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGraphicsSimpleTextItem>
+#include <QHash>
 #include <QMap>
+#include <algorithm>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -48,7 +52,7 @@ public:
         // Each sheet proposes a name of its own when printed to a file, so
         // the second never overwrites the first: the print dialog takes the
         // document name; without any printer the file is all there is, and
-        // it goes to the documents folder.
+        // it goes to the documents folder, or the home folder without one.
         const QFileInfo file(sheetFile());
         if (!sheetFile().isEmpty()) {
             printer->setDocName(file.completeBaseName());
@@ -72,12 +76,21 @@ public:
         return printer.get();
     }
     void endSheet() override { printer.reset(); }
+    QString outputFile() const override { return printer ? printer->outputFileName() : QString(); }
 
 private:
     std::unique_ptr<QPrinter> printer;
 };
 
 tSheetPrinter *sheetPrinterOverride = nullptr;
+
+// The names moved off number boxes for the sheet being printed, with the
+// places they came from.
+QHash<QGraphicsSimpleTextItem *, QPointF> &movedNames()
+{
+    static QHash<QGraphicsSimpleTextItem *, QPointF> moved;
+    return moved;
+}
 // A job opens modal dialogs; a second job started from one of them (the New
 // Game dialog stays usable beside them) would switch print mode off under
 // the first.
@@ -270,6 +283,12 @@ void tWorkSheetPrinter::printSheet(tLevelMapFeature *feature, bool showNames)
     if (!mapWidget || !mapWidget->canvas() || !feature)
         return;
     mapWidget->setShowNames(showNames);
+    layOutNumbers(mapWidget);
+    // The boxes go back on their squares whatever happens to the sheet.
+    struct Restore {
+        MapWidget *view;
+        ~Restore() { restoreNumbers(view); }
+    } restore{mapWidget};
 
     tSystemSheetPrinter systemPrinter;
     tSheetPrinter *printer = sheetPrinterOverride ? sheetPrinterOverride : &systemPrinter;
@@ -278,12 +297,202 @@ void tWorkSheetPrinter::printSheet(tLevelMapFeature *feature, bool showNames)
     QPaintDevice *device = printer->beginSheet(mapWidget, mapSize);
     if (!device)
         return;
+    bool painted = false;
     {
         QPainter painter(device);
-        if (painter.isActive())
+        painted = painter.isActive();
+        if (painted)
             paintSheet(&painter, mapWidget, sheetTitle(feature));
     }
+    const QString file = printer->outputFile();
     printer->endSheet();
+    if (!painted)
+        showSheetFailure(mapWidget, file);
+}
+
+void tWorkSheetPrinter::layOutNumbers(MapWidget *mapWidget)
+{
+    if (!mapWidget)
+        return;
+    restoreNumbers(mapWidget);
+    QList<QRectF> names;
+    for (MapWidgetItem *item : mapWidget->items())
+        if (item->text() && item->text()->isVisible() && !item->text()->text().isEmpty())
+            names << item->text()->sceneBoundingRect();
+    if (names.isEmpty())
+        return;
+    for (MapWidgetItem *item : mapWidget->items()) {
+        MapWidgetNumLabel *label = item->numLabel();
+        if (!label || !label->box() || !label->text() || !label->box()->isVisible())
+            continue;
+        const QRectF box = label->box()->sceneBoundingRect();
+        // The square's centre stays inside the box, clear of its outline.
+        const int reachX = qMax(0, int(box.width() / 2) - 3);
+        const int reachY = qMax(0, int(box.height() / 2) - 3);
+        QList<QRectF> near;
+        for (const QRectF &name : names)
+            if (name.intersects(box.adjusted(-reachX, -reachY, reachX, reachY)))
+                near << name;
+        if (near.isEmpty())
+            continue;
+        // The shift that covers the least of the names, the shortest first.
+        QPoint best;
+        qreal bestCover = -1;
+        int bestLength = 0;
+        for (int dy = -reachY; dy <= reachY; ++dy) {
+            for (int dx = -reachX; dx <= reachX; ++dx) {
+                const QRectF moved = box.translated(dx, dy);
+                qreal cover = 0;
+                for (const QRectF &name : near) {
+                    const QRectF common = name.intersected(moved);
+                    cover += common.width() * common.height();
+                }
+                const int length = dx * dx + dy * dy;
+                if (bestCover < 0 || cover < bestCover || (cover == bestCover && length < bestLength)) {
+                    best = QPoint(dx, dy);
+                    bestCover = cover;
+                    bestLength = length;
+                }
+            }
+        }
+        label->box()->setPos(best);
+        label->text()->moveBy(best.x(), best.y());
+    }
+
+    // Where no shift frees a box, the names it covers move off it, as
+    // little as they can: clear of every box, and of the other names when
+    // there is such a place near.
+    QList<QRectF> boxes;
+    for (MapWidgetItem *item : mapWidget->items())
+        if (item->numLabel() && item->numLabel()->box() && item->numLabel()->box()->isVisible())
+            boxes << item->numLabel()->box()->sceneBoundingRect();
+    static const QList<QPoint> shifts = [] {
+        QList<QPoint> all;
+        const int reach = 40;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (dx * dx + dy * dy <= reach * reach)
+                    all << QPoint(dx, dy);
+        std::stable_sort(all.begin(), all.end(), [](const QPoint &a, const QPoint &b) {
+            return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+        });
+        return all;
+    }();
+    for (MapWidgetItem *item : mapWidget->items()) {
+        QGraphicsSimpleTextItem *name = item->text();
+        if (!name || !name->isVisible() || name->text().isEmpty())
+            continue;
+        const QRectF at = name->sceneBoundingRect();
+        const QRectF around = at.adjusted(-41, -41, 41, 41);
+        QList<QRectF> nearBoxes, nearNames;
+        for (const QRectF &box : boxes)
+            if (box.intersects(around))
+                nearBoxes << box;
+        auto clearOf = [](const QRectF &r, const QList<QRectF> &others) {
+            for (const QRectF &o : others)
+                if (o.intersects(r))
+                    return false;
+            return true;
+        };
+        if (clearOf(at, nearBoxes))
+            continue;
+        for (MapWidgetItem *other : mapWidget->items())
+            if (other != item && other->text() && other->text()->isVisible()
+                && other->text()->sceneBoundingRect().intersects(around))
+                nearNames << other->text()->sceneBoundingRect();
+        QPoint chosen;
+        bool found = false;
+        for (const bool withNames : {true, false}) {
+            for (const QPoint &shift : shifts) {
+                const QRectF moved = at.translated(shift);
+                if (clearOf(moved, nearBoxes) && (!withNames || clearOf(moved, nearNames))) {
+                    chosen = shift;
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+        if (!found)
+            continue;
+        movedNames().insert(name, name->pos());
+        name->moveBy(chosen.x(), chosen.y());
+    }
+}
+
+void tWorkSheetPrinter::restoreNumbers(MapWidget *mapWidget)
+{
+    if (!mapWidget)
+        return;
+    QHash<QGraphicsSimpleTextItem *, QPointF> &moved = movedNames();
+    if (!moved.isEmpty()) {
+        for (MapWidgetItem *item : mapWidget->items())
+            if (item->text() && moved.contains(item->text()))
+                item->text()->setPos(moved.value(item->text()));
+        moved.clear();
+    }
+    for (MapWidgetItem *item : mapWidget->items()) {
+        MapWidgetNumLabel *label = item->numLabel();
+        if (!label || !label->box() || !label->text())
+            continue;
+        const QPointF shift = label->box()->pos();
+        if (shift.isNull())
+            continue;
+        label->text()->moveBy(-shift.x(), -shift.y());
+        label->box()->setPos(0, 0);
+    }
+}
+
+void tWorkSheetPrinter::showSheetFailure(QWidget *parent, const QString &file)
+{
+    QString text;
+    if (file.isEmpty()) {
+        text = QCoreApplication::translate("PrintDialog", "The worksheet could not be printed.", "error message");
+    } else {
+        text = QCoreApplication::translate("PrintDialog", "The worksheet could not be written to \"%1\".",
+                                           "error message")
+                   .arg(QDir::toNativeSeparators(file));
+        const QString reason = unwritableReason(file);
+        if (!reason.isEmpty())
+            text += QLatin1Char(' ') + reason;
+    }
+    // Escaped: a file name may hold anything.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    messageBox(parent, QCoreApplication::translate("PrintDialog", "Worksheets", "Caption"),
+               QLatin1String("<p>") + text.toHtmlEscaped() + QLatin1String("</p>"));
+    QApplication::restoreOverrideCursor();
+}
+
+QString tWorkSheetPrinter::sheetFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString tWorkSheetPrinter::unwritableReason(const QString &file)
+{
+    if (file.isEmpty())
+        return QString();
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    const QString fileName = QDir::toNativeSeparators(info.filePath());
+    if (!folder.exists())
+        return QCoreApplication::translate("PrintDialog", "The folder \"%1\" does not exist.", "error message")
+            .arg(folderName);
+    if (!folder.isDir())
+        return QCoreApplication::translate("PrintDialog", "\"%1\" is not a folder.", "error message")
+            .arg(folderName);
+    if (info.isDir())
+        return QCoreApplication::translate("PrintDialog", "\"%1\" is a folder.", "error message").arg(fileName);
+    if (info.exists() ? !info.isWritable() : !folder.isWritable())
+        return QCoreApplication::translate("PrintDialog", "You have no permission to write \"%1\".",
+                                           "error message")
+            .arg(info.exists() ? fileName : folderName);
+    return QString();
 }
 
 QString tWorkSheetPrinter::sheetTitle(const tLevelMapFeature *feature)
@@ -312,7 +521,7 @@ QString tWorkSheetPrinter::sheetFileName(const QString &mapName, const QString &
                 c = QLatin1Char('_');
         return part.trimmed();
     };
-    const QString dir = folder.isNull() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+    const QString dir = folder.isNull() ? sheetFolder() : folder;
     const QString name = clean(mapName) + QLatin1Char('-') + clean(featureName)
                          + (solutions ? QLatin1String("-solutions.pdf") : QLatin1String("-questions.pdf"));
     return dir.isEmpty() ? name : QDir(dir).filePath(name);

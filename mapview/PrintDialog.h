@@ -65,6 +65,9 @@ public:
     // The file the next sheet proposes when it is printed to a file.
     void setSheetFile(const QString &path) { sheetFile_ = path; }
     QString sheetFile() const { return sheetFile_; }
+    // The file the current sheet is written to; empty when it goes to a
+    // printer.
+    virtual QString outputFile() const { return QString(); }
 
 private:
     QString sheetFile_;
@@ -89,6 +92,12 @@ public:
                                  const QString &folder = QString());
     static QString sheetFileName(const QString &mapName, const QString &featureName, bool solutions,
                                  const QString &folder);
+    // The folder the sheets' files are proposed in: the documents folder
+    // when it exists, else the home folder.
+    static QString sheetFolder();
+    // Why the file cannot be written, in words for the user; empty when
+    // nothing is known against it.
+    static QString unwritableReason(const QString &file);
     // The heading above the map: title and date, application name and credit.
     static QString headingText(const QString &title, const QDate &date);
     // Where the map goes on a page: centred at its own size, or scaled down
@@ -99,6 +108,14 @@ public:
     // Paints the map view's canvas and the heading on the painter's page.
     static void paintSheet(QPainter *painter, MapWidget *mapWidget, const QString &title);
 
+    // Moves each shown number box off the shown names, as little as it can:
+    // the box keeps its square's centre inside. restoreNumbers puts every
+    // box back on its square's centre.
+    static void layOutNumbers(MapWidget *mapWidget);
+    static void restoreNumbers(MapWidget *mapWidget);
+    // Tells the user that a sheet could not be printed, and why when it was
+    // to be written to a file.
+    static void showSheetFailure(QWidget *parent, const QString &file);
     // Replaces the system printer (tests); null puts it back. Returns the
     // one in use before.
     static tSheetPrinter *setSheetPrinter(tSheetPrinter *printer);

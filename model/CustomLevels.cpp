@@ -17,6 +17,85 @@
 #include <QDir>
 #include <QDomNode>
 #include <QSet>
+#include <QXmlStreamReader>
+
+namespace {
+// The text the document reader parses. Building the DOM costs many times
+// what a pass of the stream reader does, so for a text with more entries
+// than are read, the stream reader checks the whole text first (as the DOM
+// parser would: one document type declaration before the root, no text
+// beside it), and the DOM is built only of the text before the first entry
+// not read, with the elements open there closed. Any other text is
+// returned whole. False when the text does not parse.
+bool textToParse(const QString &text, int entries, QString &result, bool &cut)
+{
+    result = text;
+    cut = false;
+    QXmlStreamReader xml(text);
+    xml.setNamespaceProcessing(false);
+    QStringList open;
+    int bodyDepth = 0; // depth of the first "CustomLevels" while it is open
+    bool bodySeen = false;
+    int children = 0;
+    bool inProlog = true;
+    bool dtdSeen = false;
+    qsizetype cutAt = -1;
+    QStringList openAtCut;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (xml.hasError())
+            return false;
+        switch (token) {
+        case QXmlStreamReader::DTD:
+            if (!inProlog || dtdSeen)
+                return false;
+            dtdSeen = true;
+            break;
+        case QXmlStreamReader::StartElement:
+            inProlog = false;
+            if (bodyDepth && int(open.size()) == bodyDepth && ++children > entries && cutAt < 0) {
+                // The start tag holds no '<' but its first; the reader's
+                // offset may already be one character past its '>'.
+                const qsizetype at = text.lastIndexOf(QLatin1Char('<'), xml.characterOffset() - 2);
+                if (at < 0 || !QStringView(text).mid(at + 1).startsWith(xml.qualifiedName()))
+                    return true; // read whole
+                cutAt = at;
+                openAtCut = open;
+            }
+            open.append(xml.qualifiedName().toString());
+            if (!bodySeen && xml.qualifiedName() == u"CustomLevels") {
+                bodySeen = true;
+                bodyDepth = int(open.size());
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (int(open.size()) == bodyDepth)
+                bodyDepth = 0;
+            open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            inProlog = false;
+            if (open.isEmpty() && !xml.text().trimmed().isEmpty())
+                return false;
+            break;
+        case QXmlStreamReader::EntityReference:
+            inProlog = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!open.isEmpty())
+        return false;
+    if (cutAt >= 0) {
+        result = text.left(cutAt);
+        for (auto name = openAtCut.crbegin(); name != openAtCut.crend(); ++name)
+            result += QStringLiteral("</") + *name + QLatin1Char('>');
+        cut = true;
+    }
+    return true;
+}
+} // namespace
 
 QDomElement tLevelManager::createDocumentHead(QDomDocument &doc) const
 {
@@ -90,14 +169,27 @@ void tLevelManager::readCustomLevels()
 
 bool tLevelManager::parseCustomLevels(const QString &text)
 {
+    const QString documentName = tFileXs::fileName(tFileXs::CustomLevelsFile);
     XmlReader reader;
-    if (!reader.initContentsReader(text))
+    QString parsed = text;
+    bool cut = false;
+    // A text beyond the reader's limits is refused by the XML reader with
+    // its lines; the stream reader would be as slow on it as the DOM parser.
+    if (xmlLimitExceeded(text) == tXmlLimit::Kept && !textToParse(text, MaxLevelEntries, parsed, cut)) {
+        logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
+        return false;
+    }
+    if (!reader.initContentsReader(parsed, documentName))
         return false;
     const int count = reader.enterElement(QStringLiteral("CustomLevels"));
     if (count <= 0)
         return true;
     reader.findElement(QStringLiteral("Level"));
     for (int i = 0; i < count; ++i) {
+        if (i == MaxLevelEntries) {
+            cut = true;
+            break;
+        }
         const QString name = reader.attribute(QStringLiteral("Name"));
         const QString trimmed = name.trimmed();
         if (name.isEmpty()) {
@@ -113,7 +205,7 @@ bool tLevelManager::parseCustomLevels(const QString &text)
         } else if (!findLevel(name) && customLevelCount() >= MaxCustomLevels) {
             debugLine(QStringLiteral("Warning .. more than %1 Custom Levels: the rest is not read ").arg(int(MaxCustomLevels)));
             droppedEntries_ = true;
-            break;
+            return true;
         } else if (tLevel *level = getOrCreateLevel(name, tLevel::KindCustom)) {
             readLevel(reader.current, level);
         } else {
@@ -123,6 +215,12 @@ bool tLevelManager::parseCustomLevels(const QString &text)
             droppedEntries_ = true;
         }
         reader.moveNextSibling();
+    }
+    if (cut) {
+        debugLine(QStringLiteral("Warning .. %1 has more than %2 entries: the rest is not read")
+                      .arg(documentName)
+                      .arg(int(MaxLevelEntries)));
+        droppedEntries_ = true;
     }
     return true;
 }

@@ -356,16 +356,31 @@ QString tLevelMapFeature::levelName() const
     return owner ? owner->name() : QString();
 }
 
+namespace {
+// Below this many items a level feature searches its list.
+constexpr qsizetype itemTableFrom = 16;
+} // namespace
+
 tMapItem *tLevelMapFeature::findMapItem(const QString &id) const
 {
     // Held Ids are unique (addMapItems refuses repeats).
-    return itemIds_.value(id, nullptr);
+    if (items_.size() >= itemTableFrom)
+        return itemIds_.value(id, nullptr);
+    for (tMapItem *item : items_)
+        if (item->idString() == id)
+            return item;
+    return nullptr;
+}
+
+bool tLevelMapFeature::holds(const tMapItem *item) const
+{
+    return item && findMapItem(item->idString()) == item;
 }
 
 int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
 {
     const qsizetype expected = qsizetype(items_.size() + items.size());
-    if (itemIds_.capacity() < expected)
+    if (expected >= itemTableFrom && itemIds_.capacity() < expected)
         itemIds_.reserve(expected);
     for (tMapItem *item : items) {
         if (!item) {
@@ -373,7 +388,7 @@ int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
             continue;
         }
         const QString id = item->idString();
-        if (itemIds_.contains(id)) {
+        if (findMapItem(id)) {
             // The name in the language current when the line is written.
             debugLineLater([item] {
                 return QStringLiteral("Warning: trying to add MapItem (%1) to tLevelMapFeature::addMapItems() more than once")
@@ -382,7 +397,12 @@ int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
             continue;
         }
         items_.push_back(item);
-        itemIds_.insert(id, item);
+        if (items_.size() == itemTableFrom) {
+            for (tMapItem *held : std::as_const(items_))
+                itemIds_.insert(held->idString(), held);
+        } else if (items_.size() > itemTableFrom) {
+            itemIds_.insert(id, item);
+        }
     }
     return int(items_.size());
 }
@@ -405,7 +425,7 @@ std::list<tMapItem *> tLevelMapFeature::itemsNotInLevel() const
         return result;
     if (const auto *items = feature_->capItems())
         for (tMapItem *item : *items)
-            if (itemIds_.value(item->idString(), nullptr) != item) // compared by identity
+            if (!holds(item)) // compared by identity
                 result.push_back(item);
     return result;
 }

@@ -190,8 +190,14 @@ public:
     std::list<tMapItem *> itemsNotInLevel() const;
 
 private:
+    // Whether the item is held (by identity).
+    bool holds(const tMapItem *item) const;
+
     tMapFeature *feature_;        // not owned
     tLevelMap *levelMap_;         // not owned
     QList<tMapItem *> items_;     // not owned
-    QHash<QString, tMapItem *> itemIds_; // the same items by Id
+    // The same items by Id, made once the list is long enough for a search
+    // to cost more than a table; most level features hold a few items, and
+    // a table of their own for each would cost far more than the items.
+    QHash<QString, tMapItem *> itemIds_;
 };

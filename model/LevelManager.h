@@ -82,6 +82,10 @@ public:
     // The most custom levels the Level Editor makes and the document reader
     // reads.
     enum { MaxCustomLevels = 20 };
+    // The most entries of the custom levels document read; the program
+    // writes one per custom level. Entries of one name add to one level, so
+    // without this the entries read would only be bounded by the text.
+    enum { MaxLevelEntries = 200 };
     // To be called when a level's stored name changed.
     void levelRenamed() { indexStale_ = true; }
 

@@ -58,7 +58,8 @@ public:
     // Reading one document (the map manager calls them in this order).
     // Parses the text in one pass and reads its head; returns the map id
     // (empty when the document has no usable head or does not parse).
-    QString readContents(const QString &contents);
+    // The document's name is for the warnings.
+    QString readContents(const QString &contents, const QString &documentName = QString());
     // Whether the last readContents found a text that is no well-formed XML;
     // such a document is not applied at all.
     // Also set for a text nested too deeply for the XML reader.
@@ -73,7 +74,15 @@ public:
     bool sameId(const tMap *other) const;
 
     bool readHead(const tMapDocument &document);
+    // Reads the categories of a document, at most maxFeatureCaps() for the
+    // map in all (its documents together); the rest is not read, with a
+    // warning naming the document.
     bool readFeatures(const tMapDocument &document);
+    // The program's maps have at most six categories each.
+    static int maxFeatureCaps() { return 200; }
+    // The name of the document whose categories are being read, for the
+    // warnings.
+    QString readingDocument() const { return readingDocument_; }
     bool readFeatureCap(const tMapFeatureRecord &node);
     bool appendFeatureCap(tMapFeatureCap *category);
 
@@ -88,6 +97,7 @@ private:
     QStringList mergedAiFileIds_;
     std::unique_ptr<tLangText> trDisplayName_;
     bool parseFailed_ = false;
+    QString readingDocument_;
 };
 
 // One category of named places of a map (a Feature element).
@@ -210,9 +220,14 @@ public:
     void setPtr(const QString &text);
     void setTextPtr(const QString &text);
     void setMkr(const QString &text);
+    // The program's lines have at most two points; a line of more than
+    // maxLinePoints() keeps its first maxLinePoints() points, with a warning
+    // naming the document.
+    static int maxLinePoints() { return 256; }
     // Drops a point outside saneArea(), with a warning naming the attribute.
     void refuseOutside(std::unique_ptr<tMapPoint> &point, const char *attribute, const QString &text);
     void refuseOutside(tMapPointList &line, const char *attribute, const QString &text);
+    void capLine(tMapPointList &line, const char *attribute);
     // The single-point form; a new point, or none.
     static std::unique_ptr<tMapPoint> pointFromString(const QString &text);
     // Where the points of an item may lie: the largest map picture with a

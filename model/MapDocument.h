@@ -74,9 +74,10 @@ struct tMapDocument {
     // Parses the text; false (with the critical-error line of the XML
     // reader) when it is not well-formed XML or nests too deeply; then
     // nothing of it is kept. Texts of codes that `codes` does not list are
-    // dropped.
-    bool parse(const QString &contents, const tLocaleCodes &codes);
+    // dropped. The document's name is for the warnings.
+    bool parse(const QString &contents, const tLocaleCodes &codes, const QString &documentName = QString());
 
+    QString name; // the document's name, for the warnings
     bool hasMap = false; // the first Head holds a Map element
     QString displayName;
     QString id;

@@ -100,7 +100,7 @@ void tMapManager::readDocument(const QString &fileName, const QString &contents)
     if (contents.isEmpty())
         return;
     auto *map = new tMap(this);
-    const QString id = map->readContents(contents);
+    const QString id = map->readContents(contents, fileName);
     if (map->parseFailed()) {
         // A document that is not well-formed is not applied in part.
         debugLine(QStringLiteral("Warning .. map document %1 does not parse and is skipped").arg(fileName));

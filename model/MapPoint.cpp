@@ -123,6 +123,15 @@ int tMapPointList::removePointsOutside(const QRect &area)
     return dropped;
 }
 
+int tMapPointList::truncate(int count)
+{
+    const qsizetype dropped = points_.size() - qMax(count, 0);
+    if (dropped <= 0)
+        return 0;
+    points_.resize(points_.size() - dropped);
+    return int(dropped);
+}
+
 // ------------------------------------------------------------ text functions
 
 QStringList splitTrimmed(const QString &text)

@@ -50,6 +50,8 @@ public:
     // Only a list of two or more points draws a line.
     bool hasLine() const { return points_.size() > 1; }
     void clear() { points_.clear(); }
+    // Keeps the first `count` points; returns the number of points dropped.
+    int truncate(int count);
     // Drops the points outside the area; a list left empty becomes a copy of
     // the owner's button point, as after setFromString. Returns the number
     // of points dropped.

@@ -36,11 +36,11 @@ QString shownName(const tLangText &translated, const QString &stored)
 
 // ---------------------------------------------------------------------- tMap
 
-QString tMap::readContents(const QString &contents)
+QString tMap::readContents(const QString &contents, const QString &documentName)
 {
     document_ = std::make_unique<tMapDocument>();
     static const tLocaleCodes noCodes;
-    parseFailed_ = !document_->parse(contents, owner_ ? owner_->localeCodes() : noCodes);
+    parseFailed_ = !document_->parse(contents, owner_ ? owner_->localeCodes() : noCodes, documentName);
     if (parseFailed_) {
         document_.reset();
         return QString();
@@ -92,8 +92,17 @@ bool tMap::readFeatures(const tMapDocument &document)
 {
     if (!document.hasFeatures)
         return false;
-    for (const tMapFeatureRecord &feature : document.features)
+    readingDocument_ = document.name;
+    for (const tMapFeatureRecord &feature : document.features) {
+        if (featureCaps_.size() >= maxFeatureCaps()) {
+            debugLine(QStringLiteral("Warning .. map document %1 gives map %2 more than %3 categories: the rest is not read")
+                          .arg(document.name, id_)
+                          .arg(maxFeatureCaps()));
+            break;
+        }
         readFeatureCap(feature);
+    }
+    readingDocument_.clear();
     return true;
 }
 
@@ -284,12 +293,24 @@ void tMapItem::setPtr(const QString &text)
 {
     ptrLine_.setFromString(text);
     refuseOutside(ptrLine_, "Ptr", text);
+    capLine(ptrLine_, "Ptr");
 }
 
 void tMapItem::setTextPtr(const QString &text)
 {
     textPtrLine_.setFromString(text);
     refuseOutside(textPtrLine_, "TextPtr", text);
+    capLine(textPtrLine_, "TextPtr");
+}
+
+void tMapItem::capLine(tMapPointList &line, const char *attribute)
+{
+    if (line.truncate(maxLinePoints()) == 0)
+        return;
+    const tMap *map = category_ ? category_->map() : nullptr;
+    debugLine(QStringLiteral("Warning .. %1 of MapItem (%2) in map document %3 has more than %4 points: the rest is not read")
+                  .arg(QLatin1String(attribute), text_, map ? map->readingDocument() : QString())
+                  .arg(maxLinePoints()));
 }
 
 void tMapItem::setMkr(const QString &text)
@@ -358,11 +379,21 @@ void readTexts(tLangTextRecord &record, const QXmlStreamAttributes &attributes, 
 }
 } // namespace
 
-bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes)
+bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, const QString &documentName)
 {
     // The same rules of well-formedness as the XML reader's DOM documents:
     // the stream reader's, plus a single document type declaration before
-    // the root element and the reader's nesting limit.
+    // the root element and the reader's limits, checked before the stream
+    // reader sees the text.
+    const tXmlLimit limit = xmlLimitExceeded(contents);
+    if (limit != tXmlLimit::Kept) {
+        if (limit == tXmlLimit::Attributes)
+            logTooManyAttributes(documentName);
+        logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
+        *this = tMapDocument();
+        return false;
+    }
+    name = documentName;
     QXmlStreamReader xml(contents);
     xml.setNamespaceProcessing(false);
     bool ok = true;

@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,8 +48,24 @@ LevelWidgetCBoxBase::LevelWidgetCBoxBase(tApplication *app, QWidget *parent, con
     : QComboBox(parent), app(app)
 {
     setObjectName(QString::fromLatin1(name));
+    // A long name (levels are named by the user) must not stretch the
+    // dialog over the screen: the combo asks for room for a few words and
+    // elides what does not fit; the list shows the names in full.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(28);
     // A choice by the user continues the chain as a fill does.
     connect(this, &QComboBox::textActivated, this, &LevelWidgetCBoxBase::sigActivated);
+}
+
+void LevelWidgetCBoxBase::initStyleOption(QStyleOptionComboBox *option) const
+{
+    QComboBox::initStyleOption(option);
+    if (!option || option->currentText.isEmpty())
+        return;
+    QRect room = style()->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxEditField, this);
+    if (!option->currentIcon.isNull())
+        room.setLeft(room.left() + option->iconSize.width() + 4);
+    option->currentText = fontMetrics().elidedText(option->currentText, Qt::ElideRight, qMax(0, room.width() - 2));
 }
 
 bool LevelWidgetCBoxBase::selectText(const QString &text)

@@ -60,6 +60,9 @@ signals:
     void sigActivated(const QString &text);
 
 protected:
+    // The current entry's text elided to the room the closed combo has.
+    void initStyleOption(QStyleOptionComboBox *option) const override;
+
     tApplication *app; // not owned
     QString remembered;
 };
@@ -215,6 +218,8 @@ protected:
 private:
     void appendEntry(ListBoxPixmap *entry)
     {
+        // The list may be narrower than a long name: the tool tip is whole.
+        entry->setToolTip(entry->text());
         if (auto *entries = qobject_cast<QStandardItemModel *>(this->model())) {
             entries->appendRow(entry);
         } else {

@@ -12,7 +12,8 @@ packages=(
   libgl-dev libvulkan-dev libxkbcommon-dev
   fonts-dejavu-core sqlite3 sox
   desktop-file-utils appstream
-  xvfb openbox xdotool wmctrl x11-utils xauth
+  xvfb openbox metacity xfwm4 dbus-daemon xdotool wmctrl x11-utils xauth
+  libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()

@@ -89,6 +89,9 @@ GetNameDialog::GetNameDialog(const QString &kind, bool useCombo, tApplication *a
     comboBox->setEditable(true);
     // A typed name is a new name, not an entry to append to the list.
     comboBox->setInsertPolicy(QComboBox::NoInsert);
+    // A long existing name must not widen the dialog over the screen.
+    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBox->setMinimumContentsLength(24);
     lineEdit = new QLineEdit(this);
     lineEdit->setObjectName(QStringLiteral("Ed"));
     keepXmlSafe(lineEdit);

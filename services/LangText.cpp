@@ -20,6 +20,7 @@ void tLangText::read(const QDomElement *element, const QString &tag)
     if (found.isEmpty())
         return;
     const QDomNamedNodeMap attributes = found.item(0).attributes();
+    texts_.reserve(texts_.size() + attributes.count());
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomAttr attribute = attributes.item(i).toAttr();
         setText(attribute.name(), attribute.value());
@@ -34,13 +35,39 @@ void tLangText::setText(const QString &code, const QString &text)
 
 void tLangText::insertText(int localeNumber, const QString &text)
 {
-    if (localeNumber >= 0)
-        texts_.insert(localeNumber, text);
+    if (localeNumber < 0)
+        return;
+    QString stored = text;
+    for (const auto &entry : std::as_const(texts_)) {
+        if (entry.second == text) {
+            stored = entry.second;
+            break;
+        }
+    }
+    for (auto &entry : texts_) {
+        if (entry.first == localeNumber) {
+            entry.second = stored;
+            return;
+        }
+    }
+    texts_.append({localeNumber, stored});
 }
 
 QString tLangText::text() const
 {
     if (!manager)
         return QString();
-    return texts_.value(manager->currentLocaleNumber(), QString());
+    const int number = manager->currentLocaleNumber();
+    for (const auto &entry : texts_)
+        if (entry.first == number)
+            return entry.second;
+    return QString();
+}
+
+QMap<int, QString> tLangText::texts() const
+{
+    QMap<int, QString> all;
+    for (const auto &entry : texts_)
+        all.insert(entry.first, entry.second);
+    return all;
 }

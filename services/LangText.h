@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <utility>
 
 class QDomElement;
 class tLanguageManager;
@@ -24,9 +26,13 @@ public:
     // The current language's text; null when it has none (no fallback).
     QString text() const;
 
-    const QMap<int, QString> &texts() const { return texts_; }
+    // Every stored text by language number.
+    QMap<int, QString> texts() const;
 
 private:
-    QMap<int, QString> texts_;
+    // A short list rather than a map: the map data hold two of these per
+    // item, thousands in all, and a map costs a node for every text. Texts
+    // equal to another of the same list share its characters.
+    QList<std::pair<int, QString>> texts_;
     tLanguageManager *manager; // not owned
 };

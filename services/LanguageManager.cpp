@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +78,12 @@ bool tLanguage::installOne(const QString &fileName, bool optional, Translator *&
         if (!optional)
             warningLine(QStringLiteral("Warning .. translation file %1 is missing, its texts stay in English")
                             .arg(fileName));
-        return false;
+        // The program carries the messages about a missing or unusable data
+        // file, so that those at least are in the user's language.
+        QFile carried(QStringLiteral(":/lang/") + fileName);
+        if (!carried.open(QIODevice::ReadOnly))
+            return false;
+        data = carried.readAll();
     }
     const bool loaded = data.size() <= INT_MAX
         && translator->load(reinterpret_cast<const uchar *>(data.constData()), int(data.size()));

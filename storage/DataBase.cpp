@@ -312,6 +312,11 @@ QSqlQuery tDataBase::queryFile(const QString &path)
     return query;
 }
 
+bool tDataBase::hasFolder(const QString &folderPath) const
+{
+    return isOpen() && connection().tables().contains(scrambleText(tableName(folderPath)));
+}
+
 QStringList tDataBase::fileNames(const QString &folderPath)
 {
     QStringList names;

@@ -46,6 +46,8 @@ public:
     // The file's row; the query stands on it, or is not valid when there is none.
     QSqlQuery queryFile(const QString &path);
     QStringList fileNames(const QString &folderPath);
+    // Whether the folder's table exists.
+    bool hasFolder(const QString &folderPath) const;
     QString readText(const QString &path);
     QByteArray readBinary(const QString &path);
 

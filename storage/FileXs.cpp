@@ -96,9 +96,19 @@ bool folderIsWritable(const QString &folder)
 }
 } // namespace
 
+QString homeUserFolder()
+{
+    return joinPath(QDir::homePath(), userFolderName());
+}
+
+QString userLockPath(const QString &folder)
+{
+    return joinPath(folder, appName() + QStringLiteral(".lock"));
+}
+
 QString userFolder()
 {
-    const QString folder = joinPath(QDir::homePath(), userFolderName());
+    const QString folder = homeUserFolder();
     // mkpath, not makeParentDirs: a missing ".Quorvia3" looks like a file name.
     QDir().mkpath(folder);
     if (folderIsWritable(folder))

@@ -63,5 +63,9 @@ protected:
 QString folderName(int folderId);
 QString appFolder();
 QString userFolder();
+// The user folder in the home folder as it is named: neither created nor probed.
+QString homeUserFolder();
+// The lock file that the running copy of the program holds in a user folder.
+QString userLockPath(const QString &folder);
 QString fallbackUserFolder();
 QString joinPath(const QString &folder, const QString &name);

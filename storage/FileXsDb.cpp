@@ -6,10 +6,15 @@
 #include "storage/Debug.h"
 #include "storage/FileUtil.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QLockFile>
+#include <QPixmap>
 #include <QUrl>
 
 QString databaseName(int id)
@@ -21,13 +26,18 @@ QString databaseName(int id)
     }
 }
 
+QStringList dataDatabasePlaces()
+{
+    return {joinPath(appFolder(), databaseName(1)),
+            joinPath(appFolder(), QStringLiteral("../share/quorvia/") + databaseName(1))};
+}
+
 namespace {
 // The data database lies beside the executable (the build folder) or, once
 // installed, in ../share/quorvia/ relative to it; looked for in that order.
 QString findDataDatabase()
 {
-    const QStringList places = {joinPath(appFolder(), databaseName(1)),
-                                joinPath(appFolder(), QStringLiteral("../share/quorvia/") + databaseName(1))};
+    const QStringList places = dataDatabasePlaces();
     for (const QString &place : places)
         if (QFileInfo(place).isFile())
             return place;
@@ -54,12 +64,14 @@ QString soundExtFolder()
 tFileXsDb::tFileXsDb(tApplication *app)
     : tFileXs(app)
 {
+    dataPlaces = dataDatabasePlaces();
     openStores(databasePath(1), databasePath(2));
 }
 
 tFileXsDb::tFileXsDb(tApplication *app, const QString &dataDbPath, const QString &userDbPath)
     : tFileXs(app)
 {
+    dataPlaces = dataDbPath.isEmpty() ? dataDatabasePlaces() : QStringList{dataDbPath};
     openStores(dataDbPath.isEmpty() ? databasePath(1) : dataDbPath,
                userDbPath.isEmpty() ? databasePath(2) : userDbPath);
 }
@@ -76,6 +88,16 @@ void tFileXsDb::openStores(const QString &dataDbPath, const QString &userDbPath)
     // The data database is only read: opened read-only, a missing file stays
     // missing instead of turning into an empty database.
     roDb = new tDataBase(dataDbPath, true);
+    // Without its maps the data database is of no use, whatever it holds.
+    if (!QFileInfo(dataDbPath).isFile()) {
+        dataState = DataMissing;
+    } else if (!roDb->isOpen()) {
+        dataState = DataUnusable;
+    } else if (!roDb->hasFolder(joinPath(readOnlyRoot(), folderName(Maps)))) {
+        dataState = DataUnusable;
+        warningLine(QStringLiteral("Warning: the data database %1 holds no maps; it is no data database of Quorvia")
+                        .arg(dataDbPath));
+    }
     openUserStore(userDbPath);
 }
 
@@ -85,6 +107,7 @@ void tFileXsDb::openUserStore(const QString &userDbPath)
     // database is a plain file or nothing.
     if (QFileInfo(userDbPath).isSymLink()) {
         warningLine(QStringLiteral("Warning: the user database %1 is a symbolic link; it is not used").arg(userDbPath));
+        linkedAtStart = true;
         rwDb = tDataBase::unopened(userDbPath);
         return;
     }
@@ -168,38 +191,54 @@ QByteArray tFileXsDb::loadLangData(const QString &fileName)
 }
 
 namespace {
-QPixmap pixmapFrom(const QByteArray &bytes)
+// Reads the picture by the format that the file's suffix names ("png" for
+// "x.png"), so that the reader is chosen at once: probing the contents asks
+// every image plugin of the toolkit first, which loads them all (and the
+// libraries they link) for pictures that are all of a built-in format. A
+// file whose contents are of another format is probed after all.
+QImage imageFrom(const QByteArray &bytes, const QString &fileName)
 {
-    QPixmap pixmap;
-    if (!bytes.isEmpty())
-        pixmap.loadFromData(bytes);
-    return pixmap;
+    if (bytes.isEmpty())
+        return QImage();
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, fileName.mid(dot + 1).toLatin1().toLower());
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return QImage::fromData(bytes);
 }
 
-QImage imageFrom(const QByteArray &bytes)
+QPixmap pixmapFrom(const QByteArray &bytes, const QString &fileName)
 {
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    const QImage image = imageFrom(bytes, fileName);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 } // namespace
 
 QPixmap tFileXsDb::loadMapPixmap(const QString &fileName)
 {
-    return pixmapFrom(readData(Maps, fileName));
+    return pixmapFrom(readData(Maps, fileName), fileName);
 }
 
 QPixmap tFileXsDb::loadIconPixmap(const QString &fileName)
 {
-    return pixmapFrom(readData(Icons, fileName));
+    return pixmapFrom(readData(Icons, fileName), fileName);
 }
 
 QPixmap tFileXsDb::loadStylePixmap(const QString &fileName)
 {
-    return pixmapFrom(readData(Styles, fileName));
+    return pixmapFrom(readData(Styles, fileName), fileName);
 }
 
 QImage tFileXsDb::loadDocImage(const QString &fileName)
 {
-    return imageFrom(readData(Doc, fileName));
+    return imageFrom(readData(Doc, fileName), fileName);
 }
 
 QString tFileXsDb::loadDocText(const QString &fileName)
@@ -214,7 +253,7 @@ QString tFileXsDb::loadMiscText(const QString &fileName)
 
 QImage tFileXsDb::loadStyleImage(const QString &fileName)
 {
-    return imageFrom(readData(Styles, fileName));
+    return imageFrom(readData(Styles, fileName), fileName);
 }
 
 void tFileXsDb::saveCustomLevelsText(const QString &text)
@@ -225,7 +264,9 @@ void tFileXsDb::saveCustomLevelsText(const QString &text)
 
 QString tFileXsDb::loadCustomLevelsText()
 {
-    return rwDb->readText(userPath(CustomLevelsFile));
+    const QString text = rwDb->readText(userPath(CustomLevelsFile));
+    copyRead = copyRead || !text.isEmpty();
+    return text;
 }
 
 void tFileXsDb::saveSettingsText(const QString &text)
@@ -235,7 +276,18 @@ void tFileXsDb::saveSettingsText(const QString &text)
 
 QString tFileXsDb::loadSettingsText()
 {
-    return rwDb->readText(userPath(SettingsFile));
+    const QString text = rwDb->readText(userPath(SettingsFile));
+    copyRead = copyRead || !text.isEmpty();
+    return text;
+}
+
+bool tFileXsDb::userDatabaseStorable() const
+{
+    if (lockedAtStart || !rwDb->isOpen())
+        return false;
+    // SQLite writes its journal beside the file.
+    const QFileInfo file(rwDb->path());
+    return (!file.exists() || file.isWritable()) && QFileInfo(file.absolutePath()).isWritable();
 }
 
 void tFileXsDb::warnOnce(const QString &key, const QString &line)
@@ -379,10 +431,30 @@ bool isPcmWav(const QByteArray &bytes)
 
 void removeUserData()
 {
+    // A user folder that is a link leads elsewhere: nothing behind it is the
+    // program's to remove.
+    const QString named = homeUserFolder();
+    if (QFileInfo(named).isSymLink()) {
+        warningLine(QStringLiteral("Warning: the user folder %1 is a symbolic link; no user data is removed").arg(named));
+        return;
+    }
     const QString folder = userFolder();
     // Never delete at the file-system root or relative to the current folder.
     if (folder.isEmpty() || QDir::cleanPath(folder) == QLatin1String("/"))
         return;
+
+    // A running copy keeps its user data: its sounds play from there and it
+    // writes its documents when it ends.
+    QLockFile lock(userLockPath(folder));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, application;
+        lock.getLockInfo(&pid, &host, &application);
+        warningLine(QStringLiteral("Warning: Quorvia is running (process %1) with the user folder %2; "
+                                   "no user data is removed").arg(pid).arg(folder));
+        return;
+    }
 
     // Only the program's own files go: regular files, never what a link
     // points to, and folders only when they are real and empty.
@@ -403,6 +475,7 @@ void removeUserData()
         if (isOwnFile(db + QLatin1String(side)))
             QFile::remove(db + QLatin1String(side));
 
+    lock.unlock();
     if (folder != fallbackUserFolder() && isOwnFolder(folder))
         QDir().rmdir(folder);
 }

@@ -50,11 +50,24 @@ public:
     // True when another program held the user database at start, so that
     // neither document could be read; nothing is then written over it.
     bool userDatabaseLocked() const { return lockedAtStart; }
+    // True when the user database is a symbolic link, which is not used.
+    bool userDatabaseLinked() const { return linkedAtStart; }
+    // True when the user database is open and it and its folder can be
+    // written, so that the documents can be saved.
+    bool userDatabaseStorable() const;
+    // True when a document saved by an earlier run was read from the user database.
+    bool storedCopyRead() const { return copyRead; }
     // Documents ("Settings.xml", "CustomLevels.xml") whose last save failed.
     QStringList unsavedDocuments() const { return unsaved; }
     // Keeps a settings text that could not be read as "Settings.xml_bak"
     // beside the document; false when it could not be stored.
     bool backupSettingsText(const QString &text);
+
+    // Whether the data database was found and holds the program's data.
+    enum DataState { DataOk, DataMissing, DataUnusable };
+    DataState dataDatabaseState() const { return dataState; }
+    // Where the data database was looked for, in order.
+    QStringList dataDatabaseSearched() const { return dataPlaces; }
 
     tDataBase *dataStore() const { return roDb; }
     tDataBase *userStore() const { return rwDb; }
@@ -70,7 +83,11 @@ private:
     void warnOnce(const QString &key, const QString &line);
 
     QString damagedCopy;
+    DataState dataState = DataOk;
+    QStringList dataPlaces;
     bool lockedAtStart = false;
+    bool linkedAtStart = false;
+    bool copyRead = false;
     QStringList unsaved;
     QStringList warned;
     QStringList leftOut; // data paths of sounds that cannot play
@@ -83,6 +100,8 @@ private:
 QString databaseName(int id);
 // 1 beside the executable or in ../share/quorvia/, 2 in the user folder; null otherwise.
 QString databasePath(int id);
+// Where the data database is looked for: beside the executable, then in ../share/quorvia/.
+QStringList dataDatabasePlaces();
 QString soundExtFolder();
 // True when the bytes are a whole uncompressed PCM WAV file (RIFF header, a
 // sane format chunk, a data chunk that is all there).

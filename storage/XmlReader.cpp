@@ -87,17 +87,21 @@ bool nestedTooDeepTokenised(const QString &contents)
     return false;
 }
 
-// One scan over the characters, counting start and end tags while skipping
-// comments, CDATA sections, processing instructions and quoted attribute
-// values. On a well-formed prefix it sees the tags the parser sees, and the
-// parser stops at the first fault, so the depth it finds is never below the
+// One scan over the characters, counting start and end tags and the
+// attributes of each start tag, while skipping comments, CDATA sections,
+// processing instructions, declarations and quoted attribute values. On a
+// well-formed prefix it sees the tags the parser sees, and the parser stops
+// at the first fault, so the depth and counts it finds are never below the
 // parser's. Only a document type declaration (whose entities may hold
-// markup) needs the full pass.
-bool nestedTooDeep(const QString &contents)
+// markup) needs the full pass for the depth, once the attributes are known
+// to keep their limit.
+tXmlLimit limitExceeded(const QString &contents)
 {
     const QChar *p = contents.constData();
     const QChar *const end = p + contents.size();
     int depth = 0;
+    bool declarations = false;
+    int declared = 0; // attribute defaults and '=' in entity values
     auto skipPast = [&](const char *terminator) {
         const int length = int(qstrlen(terminator));
         for (; p + length <= end; ++p) {
@@ -110,6 +114,30 @@ bool nestedTooDeep(const QString &contents)
             }
         }
         p = end;
+    };
+    // Up to the '>' that ends a start tag, outside quotes; returns
+    // the character before it and counts the '=' signs outside quotes,
+    // which in a well-formed start tag are its attributes.
+    auto skipTag = [&](int &equals) {
+        QChar quote;
+        QChar last;
+        for (; p < end; ++p) {
+            const QChar ch = *p;
+            if (!quote.isNull()) {
+                if (ch == quote)
+                    quote = QChar();
+            } else if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
+                quote = ch;
+            } else if (ch == QLatin1Char('>')) {
+                break;
+            } else if (ch == QLatin1Char('=')) {
+                ++equals;
+            }
+            last = ch;
+        }
+        if (p < end)
+            ++p;
+        return last;
     };
     while (p < end) {
         if (*p != QLatin1Char('<')) {
@@ -133,41 +161,61 @@ bool nestedTooDeep(const QString &contents)
                 p += 8;
                 skipPast("]]>");
             } else {
-                return nestedTooDeepTokenised(contents);
+                // A declaration (the document type or one of its subset).
+                // Attribute defaults are added to every element of their
+                // name, and an entity's markup is parsed wherever it is
+                // used: both count towards every element's attributes.
+                declarations = true;
+                const bool attributeList = end - p >= 8 && QStringView(p, 8) == QLatin1String("!ATTLIST");
+                const bool entity = end - p >= 7 && QStringView(p, 7) == QLatin1String("!ENTITY");
+                const bool doctype = end - p >= 8 && QStringView(p, 8) == QLatin1String("!DOCTYPE");
+                QChar quote;
+                for (; p < end; ++p) {
+                    const QChar ch = *p;
+                    if (!quote.isNull()) {
+                        if (ch == quote)
+                            quote = QChar();
+                        else if (entity && ch == QLatin1Char('='))
+                            ++declared;
+                    } else if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
+                        quote = ch;
+                        if (attributeList)
+                            ++declared;
+                    } else if (ch == QLatin1Char('>') || (doctype && ch == QLatin1Char('['))) {
+                        // The internal subset's declarations are scanned
+                        // one by one.
+                        break;
+                    }
+                }
+                if (p < end)
+                    ++p;
             }
         } else {
-            // A start tag: up to its '>' outside quotes; "/>" closes it.
-            QChar quote;
-            QChar last;
-            for (; p < end; ++p) {
-                const QChar ch = *p;
-                if (!quote.isNull()) {
-                    if (ch == quote)
-                        quote = QChar();
-                } else if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
-                    quote = ch;
-                } else if (ch == QLatin1Char('>')) {
-                    break;
-                }
-                last = ch;
-            }
-            if (p < end)
-                ++p;
+            // A start tag; "/>" closes it.
+            int attributes = 0;
+            const QChar last = skipTag(attributes);
+            if (attributes + declared > XmlReader::maxAttributes())
+                return tXmlLimit::Attributes;
             if (last != QLatin1Char('/') && ++depth > XmlReader::maxNestingDepth())
-                return true;
+                return tXmlLimit::Nesting;
         }
     }
-    return false;
+    if (declarations && nestedTooDeepTokenised(contents))
+        return tXmlLimit::Nesting;
+    return tXmlLimit::Kept;
 }
 } // namespace
 
-bool XmlReader::initContentsReader(const QString &contents)
+bool XmlReader::initContentsReader(const QString &contents, const QString &documentName)
 {
     document = QDomDocument();
     // Qt strips whitespace-only text between markup, so child counts cover
     // elements, comments, processing instructions and non-blank text only.
-    // A text nested too deeply counts as not parsed, with the same message.
-    if (nestedTooDeep(contents) || !document.setContent(contents, false)) {
+    // A text beyond the limits counts as not parsed, with the same message.
+    const tXmlLimit limit = xmlLimitExceeded(contents);
+    if (limit == tXmlLimit::Attributes)
+        logTooManyAttributes(documentName);
+    if (limit != tXmlLimit::Kept || !document.setContent(contents, false)) {
         logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
         return false;
     }
@@ -306,6 +354,18 @@ QDomNode findNode(const QDomNode &start, const QString &tag)
         }
     }
     return QDomNode();
+}
+
+tXmlLimit xmlLimitExceeded(const QString &contents)
+{
+    return limitExceeded(contents);
+}
+
+void logTooManyAttributes(const QString &documentName)
+{
+    debugLine(QStringLiteral("Warning .. an element of %1 has more than %2 attributes: the document is not read")
+                  .arg(documentName.isEmpty() ? QStringLiteral("a document") : documentName)
+                  .arg(XmlReader::maxAttributes()));
 }
 
 void logCriticalError(const QString &message)

@@ -45,9 +45,13 @@ public:
     // processing). On a parse error writes the critical-error line and
     // returns false; the document keeps what was parsed before the error.
     // `current` is not touched. A text whose elements nest deeper than
-    // maxNestingDepth() counts as a parse error and is not parsed at all.
-    bool initContentsReader(const QString &contents);
+    // maxNestingDepth(), or that has an element with more attributes than
+    // maxAttributes(), counts as a parse error and is not parsed at all; the
+    // second also writes a warning naming the document.
+    bool initContentsReader(const QString &contents, const QString &documentName = QString());
     static int maxNestingDepth() { return 64; }
+    // The program's own documents give an element at most seven attributes.
+    static int maxAttributes() { return 256; }
     // Non-null: `document` becomes the node's owner document and `current`
     // the node, true. Null: empty document, null current node, false.
     bool initNodeReader(QDomNode *node);
@@ -87,5 +91,12 @@ bool isElementNamed(const QDomNode &node, const QString &tag);
 // First element named tag in pre-order over the start node, its descendants
 // and its following siblings with theirs; a null node when there is none.
 QDomNode findNode(const QDomNode &start, const QString &tag);
+// Whether a text keeps the limits above, checked in one linear scan before
+// any XML parser sees it (the parsers check repeated attributes in quadratic
+// time and recurse once per level of nesting).
+enum class tXmlLimit { Kept, Nesting, Attributes };
+tXmlLimit xmlLimitExceeded(const QString &contents);
+// The warning for a document refused for too many attributes in an element.
+void logTooManyAttributes(const QString &documentName);
 // Writes "Quorvia Critical Error: " followed by the message as one line.
 void logCriticalError(const QString &message);

@@ -1,15 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a virtual desktop with a window manager (Xvfb, openbox,
-# metacity): what only a window manager shows. Skipped where the X tools
-# are not installed.
+# metacity, xfwm4): what only a window manager shows. Skipped where the X
+# tools are not installed. The second check of each manager takes the
+# start-up dialog by Return instead of Escape. They run one at a time: real
+# key and focus timing does not survive several desktops competing.
 add_executable(desk_game ${CMAKE_CURRENT_SOURCE_DIR}/desk/desk_game.cpp)
 target_link_libraries(desk_game PRIVATE quorvia_testsupport)
 add_dependencies(desk_game datadb fixturedb)
-foreach(wm openbox metacity)
+set(desk_env "LANG=C.UTF-8;LC_ALL=C.UTF-8;QUORVIA_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+foreach(wm openbox metacity xfwm4)
   add_test(NAME desktop_${wm}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desk/run-on-desk.sh ${wm} $<TARGET_FILE:desk_game>)
+  add_test(NAME desktop_${wm}_start_return
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desk/run-on-desk.sh ${wm} $<TARGET_FILE:desk_game> startUpDialogHasTheKeys)
   set_tests_properties(desktop_${wm} PROPERTIES
+    TIMEOUT 180
+    SKIP_RETURN_CODE 77
+    RESOURCE_LOCK desktop
+    ENVIRONMENT "${desk_env}")
+  set_tests_properties(desktop_${wm}_start_return PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QUORVIA_SOURCE_DIR=${CMAKE_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    RESOURCE_LOCK desktop
+    ENVIRONMENT "${desk_env};QUORVIA_DESK_START_KEY=Return")
 endforeach()

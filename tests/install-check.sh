@@ -192,12 +192,12 @@ for wav in Pelq_Start.wav Pelq_Right.wav Pelq_Wrong.wav; do
 done
 echo "the installed game read its data database and its maps"
 
-# Without the data database the game says, once, where it looked.
+# Without the data database the game says, once, where it looked (and
+# shows it in a message box, which SIGTERM ends like the dialogs after it).
 mv "$prefix/share/quorvia/Daredo.sq" "$work/Daredo.sq"
 start_game "$work/nodata.log"
-wait_for_line "$work/nodata.log" 120 "$ready"
-kill -TERM "$pid"
-wait_for_end 60
+wait_for_line "$work/nodata.log" 120 "no data database"
+wait_for_end 120 repeat
 expected="Warning .. no data database Daredo.sq in $prefix/bin/Daredo.sq or $prefix/share/quorvia/Daredo.sq"
 n=$(grep -cxF "$expected" "$work/nodata.log" || true)
 [ "$n" -eq 1 ] || { cat "$work/nodata.log"; fail "expected the line \"$expected\" once, found it $n times"; }

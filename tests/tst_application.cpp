@@ -47,13 +47,34 @@ struct Run {
     QByteArray out;
     QByteArray err;
 };
-Run runProgram(const QString &home, const QStringList &args, const QString &program = programPath())
+void setProgramEnvironment(QProcess &p, const QString &home)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
+}
+
+// Waits until the process has written the text to stderr (at most a minute);
+// false when it ended or the minute passed first.
+bool waitForLine(QProcess &p, QByteArray &err, const QByteArray &text)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!err.contains(text) && p.state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+        p.waitForReadyRead(100);
+        err += p.readAllStandardError();
+    }
+    return err.contains(text);
+}
+
+// Runs the program until it ends by itself, or until it is up (in its New
+// Game dialog) or has written `until` to stderr, when SIGTERM ends it.
+Run runProgram(const QString &home, const QStringList &args, const QString &program = programPath(),
+               const QByteArray &until = QByteArray())
+{
+    QProcess p;
+    setProgramEnvironment(p, home);
     p.start(program, args);
     Run run;
     // An ordinary run waits in its New Game dialog once it is up; SIGTERM
@@ -63,7 +84,7 @@ Run runProgram(const QString &home, const QStringList &args, const QString &prog
     while (p.state() != QProcess::NotRunning && waited.elapsed() < 60000) {
         p.waitForReadyRead(100);
         run.err += p.readAllStandardError();
-        if (run.err.contains("Initialisation took")) {
+        if (run.err.contains("Initialisation took") || (!until.isEmpty() && run.err.contains(until))) {
             p.terminate();
             break;
         }
@@ -174,7 +195,8 @@ QString storedText(const QString &userDb, bool settings)
 QString langTexts(const tLangText &text)
 {
     QStringList parts;
-    for (auto it = text.texts().begin(); it != text.texts().end(); ++it)
+    const QMap<int, QString> texts = text.texts();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
         parts << QString::number(it.key()) + "=" + it.value();
     return parts.join('|');
 }
@@ -272,6 +294,14 @@ private slots:
     void unsavedDocumentsAtExit_data();
     void unsavedDocumentsAtExit();
     void brokenSoundDoesNotHoldUpTheEnd();
+    void oneCopyPerUserFolder_data();
+    void oneCopyPerUserFolder();
+    void lockOfADeadCopyIsTakenOver();
+    void removalRefusesALinkedUserFolder();
+    void dataDatabaseProblemsAtStart_data();
+    void dataDatabaseProblemsAtStart();
+    void nothingCanBeStored_data();
+    void nothingCanBeStored();
     void threadedReadingGivesTheSerialModel_data();
     void threadedReadingGivesTheSerialModel();
 };
@@ -545,16 +575,20 @@ void ApplicationTest::userDatabaseProblemsAtStart()
 void ApplicationTest::unsavedDocumentsAtExit_data()
 {
     QTest::addColumn<bool>("bySignal");
-    QTest::newRow("closed") << false;
-    QTest::newRow("terminated") << true;
+    QTest::addColumn<bool>("copy"); // a copy saved before
+    QTest::newRow("closed") << false << true;
+    QTest::newRow("terminated") << true << true;
+    QTest::newRow("closed, nothing saved before") << false << false;
 }
 
 void ApplicationTest::unsavedDocumentsAtExit()
 {
     QFETCH(bool, bySignal);
+    QFETCH(bool, copy);
     QTemporaryDir user;
     const QString userDb = user.path() + "/Zevuze.sq";
-    testsupport::seedSettings(userDb);
+    if (copy)
+        testsupport::seedSettings(userDb);
     const QString before = storedText(userDb, true);
 
     ModalRecorder recorder;
@@ -572,8 +606,11 @@ void ApplicationTest::unsavedDocumentsAtExit()
     }
     QVERIFY(!capture.lines(QtWarningMsg).filter("could not save").isEmpty());
     QCOMPARE(recorder.containing("could not be saved").size(), bySignal ? 0 : 1);
-    if (!bySignal)
+    if (!bySignal) {
         QVERIFY(recorder.containing("could not be saved").first().contains(userDb));
+        // A kept copy is claimed only when there is one.
+        QCOMPARE(recorder.containing("The copy saved before is kept").size(), copy ? 1 : 0);
+    }
     // The copy saved before is intact.
     QCOMPARE(storedText(userDb, true), before);
 }
@@ -599,6 +636,256 @@ void ApplicationTest::brokenSoundDoesNotHoldUpTheEnd()
     QVERIFY(run.err.contains("Initialisation took"));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err.count("Pelq_NewMap.wav is no complete PCM WAV file"), 1);
+}
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A copy of the program that runs until told to end.
+struct RunningCopy {
+    QProcess process;
+    QByteArray err;
+    explicit RunningCopy(const QString &home)
+    {
+        setProgramEnvironment(process, home);
+        process.start(programPath(), {});
+    }
+    bool up() { return waitForLine(process, err, "Initialisation took"); }
+    int end()
+    {
+        process.terminate();
+        if (!process.waitForFinished(60000))
+            process.kill();
+        process.waitForFinished();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    }
+    ~RunningCopy()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
+// The sound files that the running copy has written out, once all seven are there.
+QStringList extractedSounds(const QString &folder)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QStringList sounds;
+    while (waited.elapsed() < 30000) {
+        sounds = QDir(folder).entryList({"*.wav"}, QDir::Files);
+        if (sounds.size() == 7)
+            break;
+        QTest::qWait(100);
+    }
+    return sounds;
+}
+} // namespace
+
+void ApplicationTest::oneCopyPerUserFolder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("second copy") << QStringList() << QByteArray("this copy ends without writing anything");
+    QTest::newRow("removal of the user data") << QStringList{"-removePelq"} << QByteArray("no user data is removed");
+}
+
+void ApplicationTest::oneCopyPerUserFolder()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, line);
+    QTemporaryDir home;
+    const QString folder = home.path() + "/.Quorvia3";
+    const QString userDb = folder + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+
+    RunningCopy first(home.path());
+    QVERIFY(first.up());
+    QCOMPARE(extractedSounds(folder + "/SoundExt").size(), 7);
+    // One sound taken away: a second copy must not write it out again.
+    QVERIFY(QFile::remove(folder + "/SoundExt/Pelq_Help.wav"));
+    const QByteArray stored = fileBytes(userDb);
+    QVERIFY(!stored.isEmpty());
+    QVERIFY(QFileInfo::exists(folder + "/Quorvia3.lock"));
+
+    const Run second = runProgram(home.path(), args, programPath(), line);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(second.err.contains(line), second.err.constData());
+    QVERIFY(!second.err.contains("Initialisation took"));
+    // Nothing of the first copy's changed, nothing new written.
+    QCOMPARE(fileBytes(userDb), stored);
+    QCOMPARE(QDir(folder + "/SoundExt").entryList({"*.wav"}, QDir::Files).size(), 6);
+    QVERIFY(!QFileInfo::exists(folder + "/SoundExt/Pelq_Help.wav"));
+    QVERIFY(QFileInfo::exists(folder + "/Quorvia3.lock"));
+
+    // The first copy ends as usual and saves; its lock goes with it.
+    QCOMPARE(first.end(), 0);
+    QVERIFY(fileBytes(userDb) != stored);
+    QVERIFY(storedText(userDb, true).contains("PelqML"));
+    QVERIFY(!QFileInfo::exists(folder + "/Quorvia3.lock"));
+}
+
+void ApplicationTest::lockOfADeadCopyIsTakenOver()
+{
+    QTemporaryDir home;
+    const QString folder = home.path() + "/.Quorvia3";
+    testsupport::seedSettings(folder + "/Zevuze.sq");
+    {
+        RunningCopy killed(home.path());
+        QVERIFY(killed.up());
+        killed.process.kill(); // leaves its lock behind
+        killed.process.waitForFinished();
+    }
+    QVERIFY(QFileInfo::exists(folder + "/Quorvia3.lock"));
+    const Run next = runProgram(home.path(), {});
+    QCOMPARE(next.exitCode, 0);
+    QVERIFY(next.err.contains("Initialisation took"));
+    QVERIFY(!next.err.contains("already running"));
+    QVERIFY(!QFileInfo::exists(folder + "/Quorvia3.lock"));
+}
+
+void ApplicationTest::removalRefusesALinkedUserFolder()
+{
+    QTemporaryDir home;
+    const QString elsewhere = home.path() + "/elsewhere";
+    testsupport::seedSettings(elsewhere + "/Zevuze.sq");
+    QVERIFY(QDir().mkpath(elsewhere + "/SoundExt"));
+    QFile wav(elsewhere + "/SoundExt/Pelq_Start.wav");
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.close();
+    QVERIFY(QFile::link(elsewhere, home.path() + "/.Quorvia3"));
+
+    const Run run = runProgram(home.path(), {"-removePelq"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("is a symbolic link; no user data is removed"), run.err.constData());
+    QVERIFY(QFileInfo(home.path() + "/.Quorvia3").isSymLink());
+    QVERIFY(QFileInfo::exists(elsewhere + "/SoundExt/Pelq_Start.wav"));
+    QVERIFY(QFileInfo::exists(elsewhere + "/Zevuze.sq"));
+}
+
+void ApplicationTest::dataDatabaseProblemsAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption"); // empty: no message
+    QTest::newRow("sound") << "sound" << "English" << QString();
+    QTest::newRow("absent") << "absent" << "English" << "Installation incomplete";
+    QTest::newRow("absent, in German") << "absent" << "Deutsch" << QString::fromUtf8("Installation unvollständig");
+    QTest::newRow("empty file") << "empty" << "English" << "Installation incomplete";
+    QTest::newRow("a folder") << "folder" << "English" << "Installation incomplete";
+    QTest::newRow("a link to itself") << "loop" << QString::fromLatin1("Fran\xe7" "ais") << QString::fromUtf8("Installation incomplète");
+    QTest::newRow("another schema") << "schema" << "English" << "Installation incomplete";
+}
+
+void ApplicationTest::dataDatabaseProblemsAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QTemporaryDir dir;
+    QString dataDb = dir.path() + "/Daredo.sq";
+    if (kind == "sound") {
+        dataDb = testsupport::fixtureDbPath();
+    } else if (kind == "empty") {
+        QFile f(dataDb);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(dataDb));
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link(dataDb, dataDb));
+    } else if (kind == "schema") {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "schema");
+        db.setDatabaseName(dataDb);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"));
+        QVERIFY(QSqlQuery(db).exec("INSERT INTO notes (text) VALUES ('hello')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("schema");
+
+    // The user's data from an earlier run: a language and a custom level.
+    const QString userDb = dir.path() + "/user/Zevuze.sq";
+    const QString levels = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<PelqML><Levels><Level Name=\"Mine\"/></Levels></PelqML>\n";
+    {
+        tFileXsDb store(nullptr, testsupport::fixtureDbPath(), userDb);
+        store.saveSettingsText(QString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                       "<PelqML><Settings><Lang Name=\"%1\"/></Settings></PelqML>\n").arg(language));
+        store.saveCustomLevelsText(levels);
+    }
+
+    ModalRecorder recorder;
+    testsupport::MessageCapture capture;
+    {
+        tApplication application(qobject_cast<QApplication *>(qApp), dataDb, userDb);
+        QVERIFY(application.mainWidget());
+    }
+    const QStringList boxes = recorder.containing(dataDb);
+    if (caption.isEmpty()) {
+        QCOMPARE(boxes, QStringList());
+        return;
+    }
+    // One message, in the user's language, that names the file and where it
+    // was looked for; one line on stderr names it too.
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(caption + "|"), qPrintable(boxes.first()));
+    QVERIFY(boxes.first().contains("Daredo.sq"));
+    QVERIFY(!capture.lines(QtWarningMsg).filter(dataDb).isEmpty());
+    // The custom levels are kept as they were.
+    QCOMPARE(storedText(userDb, false), levels);
+}
+
+void ApplicationTest::nothingCanBeStored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("copy"); // a copy saved before, readable now
+    QTest::newRow("user database a link") << "link" << false;
+    QTest::newRow("user database a link to nothing") << "dangling" << false;
+    QTest::newRow("folder not writable") << "readonly" << false;
+    QTest::newRow("folder not writable, a copy in it") << "readonly" << true;
+}
+
+void ApplicationTest::nothingCanBeStored()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, copy);
+    if (kind == "readonly" && testsupport::runningAsRoot())
+        QSKIP("root writes in any folder");
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/user";
+    const QString userDb = folder + "/Zevuze.sq";
+    const QString target = dir.path() + "/elsewhere/Zevuze.sq";
+    QVERIFY(QDir().mkpath(folder));
+    if (kind == "link" || kind == "dangling") {
+        if (kind == "link")
+            testsupport::seedSettings(target);
+        QVERIFY(QFile::link(target, userDb));
+    } else {
+        if (copy)
+            testsupport::seedSettings(userDb);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QByteArray before = fileBytes(target);
+
+    ModalRecorder recorder;
+    {
+        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::fixtureDbPath(), userDb);
+        QVERIFY(application.mainWidget());
+        // Told at start, before anything could be lost.
+        const QStringList told = recorder.containing("cannot be saved");
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(kind == "readonly" ? folder : userDb));
+        QCOMPARE(told.first().contains("The copy saved before is kept"), copy);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Nothing more at the end, and nothing written through the link.
+    QCOMPARE(recorder.containing("could not be saved").size(), 0);
+    QCOMPARE(fileBytes(target), before);
 }
 
 void ApplicationTest::threadedReadingGivesTheSerialModel_data()

@@ -129,7 +129,7 @@ private slots:
             QVERIFY(!d->inactiveInput()->isVisible());
             QVERIFY(label->y() < d->activeInput()->y());
             QVERIFY(d->activeInput()->y() < ok->y());
-            QVERIFY(d->activeInput()->hasFocus() || editOf(d)->hasFocus());
+            QTRY_VERIFY(d->activeInput()->hasFocus() || editOf(d)->hasFocus());
         });
     }
 

@@ -11,6 +11,7 @@
 #include "model/MapManager.h"
 #include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
+#include "storage/XmlReader.h"
 #include "testsupport.h"
 
 #include <QDate>
@@ -182,6 +183,7 @@ private slots:
     void reader();
     void readerDoesNotApplyPartOfBrokenText();
     void tooDeepTextIsRefused();
+    void tooManyAttributesAreRefused();
 
     void withoutMapsTheStoredTextStays_data();
     void withoutMapsTheStoredTextStays();
@@ -190,6 +192,8 @@ private slots:
     void namesTheEditorRefuses_data();
     void namesTheEditorRefuses();
     void readingStopsAtTheLevelLimit();
+    void entriesReadAreCapped_data();
+    void entriesReadAreCapped();
     void oversizedTextIsKeptAside();
 };
 
@@ -539,6 +543,32 @@ void CustomLevelsTest::tooDeepTextIsRefused()
     QCOMPARE(store.fx->loadCustomLevelsText(), deep);
 }
 
+void CustomLevelsTest::tooManyAttributesAreRefused()
+{
+    // An element with more attributes than any document needs: the parser
+    // would check them in quadratic time. Not read, named, and kept.
+    QString attributes;
+    for (int i = 0; i <= XmlReader::maxAttributes(); ++i)
+        attributes += QString(" a%1=\"\"").arg(i);
+    const QString wide = clDoc(lv("A", mp("TL", ft("TOWN", "POL", it("T1")))) + "<Level Name=\"B\"" + attributes + "/>");
+    const QString db = userDb();
+    {
+        Store store(db);
+        store.fx->saveCustomLevelsText(wide);
+    }
+    Store store(db);
+    Model model(store.fx.get());
+    MessageCapture capture;
+    model.levels.readCustomLevels();
+    QCOMPARE(warnings(capture), QStringList{QString("Warning .. an element of CustomLevels.xml has more than %1 attributes: "
+                                                    "the document is not read")
+                                                .arg(XmlReader::maxAttributes())});
+    QVERIFY(model.levels.readingFailed());
+    QCOMPARE(model.levels.customLevelCount(), 0);
+    model.levels.writeCustomLevels();
+    QCOMPARE(store.fx->loadCustomLevelsText(), wide);
+}
+
 void CustomLevelsTest::withoutMapsTheStoredTextStays_data()
 {
     QTest::addColumn<QString>("dataDb");
@@ -685,6 +715,63 @@ void CustomLevelsTest::readingStopsAtTheLevelLimit()
     QVERIFY(model.levels.findLevel("L19"));
     QVERIFY(!model.levels.findLevel("L20"));
     QCOMPARE(warnings(capture), QStringList{"Warning .. more than 20 Custom Levels: the rest is not read "});
+}
+
+void CustomLevelsTest::entriesReadAreCapped_data()
+{
+    // Entries of names read before add to their levels, so the 20 levels
+    // do not bound the entries read: a text of thousands of them held up
+    // the start-up. Entries "A", "B", "C", ... in turn, each with T1; the
+    // entry at `marked` (counted from 0) holds T2 as well.
+    const int limit = tLevelManager::MaxLevelEntries;
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("wrap");     // the body of "CustomLevels", %1 for the entries
+    QTest::addColumn<QString>("between");  // text between the entries
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<bool>("markedRead");
+    QTest::newRow("at the limit") << limit << limit - 1 << "%1" << "" << true << true;
+    QTest::newRow("one more") << limit + 1 << limit << "%1" << "" << true << false;
+    QTest::newRow("thousands") << 5000 << limit << "%1" << "" << true << false;
+    QTest::newRow("the last one read") << 5000 << limit - 1 << "%1" << "" << true << true;
+    QTest::newRow("indented as written") << 5000 << limit << "\n %1\n" << "\n " << true << false;
+    QTest::newRow("markup after the entries") << limit + 1 << limit << "\n  %1<!-- <Level> -->\n<?pi <a>?>" << ""
+                                              << true << false;
+    QTest::newRow("broken after the cut") << 5000 << 0 << "%1<Level Name=\"x\">" << "" << false << false;
+    QTest::newRow("text after the root") << 5000 << 0 << "%1</CustomLevels></PelqML>junk<PelqML><CustomLevels>" << ""
+                                         << false << false;
+}
+
+void CustomLevelsTest::entriesReadAreCapped()
+{
+    QFETCH(int, entries);
+    QFETCH(int, marked);
+    QFETCH(QString, wrap);
+    QFETCH(QString, between);
+    QFETCH(bool, parses);
+    QFETCH(bool, markedRead);
+    QString body;
+    for (int i = 0; i < entries; ++i) {
+        const QString name = QString(QChar('A' + i % 5)) + (i % 7 == 3 ? "&amp;\u00e9\u0141" : "");
+        body += (i ? between : QString()) + lv(name, mp("TL", ft("TOWN", "POL", it("T1") + (i == marked ? it("T2") : QString()))));
+    }
+    Model model;
+    MessageCapture capture;
+    QCOMPARE(model.levels.parseCustomLevels(clDoc(QString(wrap).replace("%1", body))), parses);
+    if (!parses) {
+        QCOMPARE(model.levels.customLevelCount(), 0);
+        return;
+    }
+    QCOMPARE(model.levels.customLevelCount(), 10);
+    const QString markedName = QString(QChar('A' + marked % 5)) + (marked % 7 == 3 ? "&\u00e9\u0141" : "");
+    QCOMPARE(dump(model.levels.findLevel(markedName)), markedRead ? QString("TL:POL=T1,T2") : QString("TL:POL=T1"));
+    const QStringList expected = entries > tLevelManager::MaxLevelEntries
+        ? QStringList{QString("Warning .. CustomLevels.xml has more than %1 entries: the rest is not read")
+                          .arg(int(tLevelManager::MaxLevelEntries))}
+        : QStringList();
+    // (Each repeated entry also warns that T1 is held already.)
+    QCOMPARE(warnings(capture).filter(QRegularExpression("^Warning \\.\\.")), expected);
+    QCOMPARE(model.levels.droppedEntries(), entries > tLevelManager::MaxLevelEntries);
 }
 
 void CustomLevelsTest::oversizedTextIsKeptAside()

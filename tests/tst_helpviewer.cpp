@@ -11,6 +11,8 @@
 #include "storage/FileXs.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
+#include "model/Map.h"
+#include "model/MapManager.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -172,6 +174,57 @@ private slots:
         QCOMPARE(action("ActHome")->text(), code == "de" ? QStringLiteral("Startseite") : QStringLiteral("Home"));
         setLanguage(QStringLiteral("en"));
         QCOMPARE(browser()->documentTitle(), QStringLiteral("Quorvia Game Manual"));
+    }
+
+    // After a live language switch the address list names the pages seen in
+    // the new language, keeps their order and the current entry, and holds
+    // no caption of the previous language.
+    void pathComboFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("en to ga") << "en" << "ga";
+        QTest::newRow("en to de") << "en" << "de";
+        QTest::newRow("fr to pt") << "fr" << "pt";
+        QTest::newRow("es to en") << "es" << "en";
+    }
+    void pathComboFollowsTheLanguage()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const QStringList pages = {"3_NewGame.html", "8_Maps.html", "missing.html", "6_Settings.html"};
+        auto titlesOf = [this](const QStringList &names) {
+            QStringList titles;
+            for (const QString &name : names) {
+                QTextDocument doc;
+                doc.setHtml(app->fileXs()->loadDocText(name));
+                titles << (name == "missing.html" ? QCoreApplication::translate("HelpWindow", "Page not found", "Caption")
+                                                  : doc.metaInformation(QTextDocument::DocumentTitle));
+            }
+            return titles;
+        };
+        setLanguage(from);
+        help->pathCombo()->clear();
+        for (const QString &name : pages)
+            help->setSource(name);
+        const QStringList before = titlesOf(pages);
+        QCOMPARE(help->pathCombo()->count(), pages.size());
+        setLanguage(to);
+        const QStringList after = titlesOf(pages);
+
+        QStringList entries;
+        for (int i = 0; i < help->pathCombo()->count(); ++i)
+            entries << help->pathCombo()->itemText(i);
+        QStringList expected;
+        for (int i = after.size() - 1; i >= 0; --i)
+            expected << after.at(i);
+        expected.removeDuplicates();
+        QCOMPARE(entries, expected);
+        for (const QString &title : before)
+            QVERIFY2(after.contains(title) || !entries.contains(title), qPrintable(title));
+        QCOMPARE(help->pathCombo()->currentText(), browser()->documentTitle());
+        QCOMPARE(page(), QStringLiteral("6_Settings.html"));
+        setLanguage(QStringLiteral("en"));
     }
 
     // Every page reached from the start page exists in every language, has a
@@ -588,6 +641,33 @@ private slots:
         QVERIFY(pictures.size() >= 7);
         for (const QString &picture : pictures)
             QVERIFY2(!app->fileXs()->loadDocImage(picture).isNull(), qPrintable(picture));
+        setLanguage(QStringLiteral("en"));
+    }
+
+    // The Maps page gives the number of maps the data hold and names every
+    // one of them as the program does in the language shown.
+    void mapsPageNamesEveryMap_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : languageCodes)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void mapsPageNamesEveryMap()
+    {
+        QFETCH(QString, code);
+        setLanguage(code);
+        QTextDocument page;
+        page.setHtml(app->fileXs()->loadDocText(QStringLiteral("8_Maps.html")));
+        const QString text = page.toPlainText().simplified();
+        const QList<tMap *> &maps = app->mapManager()->maps();
+        QVERIFY(maps.size() >= 16);
+        const QString number = QString::number(maps.size());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(number))), qPrintable(number));
+        QStringList missing;
+        for (const tMap *map : maps)
+            if (!text.contains(map->displayName()))
+                missing << map->displayName();
+        QVERIFY2(missing.isEmpty(), qPrintable(code + ": " + missing.join(", ")));
         setLanguage(QStringLiteral("en"));
     }
 

@@ -96,6 +96,7 @@ private slots:
     void langText();
     void langTextFollowsLanguage();
     void langTextWithoutElementOrManager();
+    void equalTextsShareTheirCharacters();
 
 private:
     std::unique_ptr<tFileXsDb> dataFiles();
@@ -600,6 +601,31 @@ void LanguageTest::langTextFollowsLanguage()
     QCOMPARE(text.text(), QStringLiteral("Poblacht na hÉireann"));
     manager.setLanguageByName(QStringLiteral("Español"));
     QVERIFY(text.text().isNull());
+}
+
+void LanguageTest::equalTextsShareTheirCharacters()
+{
+    // Most names of the map data are the same in several languages: each is
+    // held once, however many languages give it.
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<Item><Tr_Text ga=\"Paris\" de=\"Paris\" fr=\"Paris\" es=\"Par&#237;s\" "
+                                          "pt=\"Paris\"/></Item>")));
+    const QDomElement root = doc.documentElement();
+    tLanguageManager manager(nullptr, nullptr);
+    tLangText text(&manager);
+    text.read(&root, QStringLiteral("Tr_Text"));
+    text.insertText(QLocale::English, QStringLiteral("Paris"));
+    const QMap<int, QString> texts = text.texts();
+    QCOMPARE(texts.size(), 6);
+    QCOMPARE(texts.value(QLocale::Spanish), QStringLiteral("Par\u00EDs"));
+    for (const int language : {QLocale::German, QLocale::French, QLocale::Portuguese, QLocale::English}) {
+        QCOMPARE(texts.value(language), QStringLiteral("Paris"));
+        QCOMPARE(texts.value(language).constData(), texts.value(QLocale::Irish).constData());
+    }
+    // A text replaced later holds its own characters again.
+    text.insertText(QLocale::German, QStringLiteral("Paris (Stadt)"));
+    QCOMPARE(text.texts().value(QLocale::German), QStringLiteral("Paris (Stadt)"));
+    QCOMPARE(text.texts().value(QLocale::French).constData(), text.texts().value(QLocale::Irish).constData());
 }
 
 void LanguageTest::langTextWithoutElementOrManager()

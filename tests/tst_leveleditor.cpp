@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "dialogs/LevelEditorDialog.h"
 #include "dialogs/LevelEditorLv.h"
+#include "services/ElidingLabel.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
@@ -160,10 +161,13 @@ private slots:
     void newAsksBeforeReloading();
     void newOntoAnExistingNameMakesItCurrent();
     void cancelledSaveAsKeepsTheEdits();
+    void editsKeptUnlessTheAnswerIsNo_data();
+    void editsKeptUnlessTheAnswerIsNo();
     void saveClearsTheStar();
     void levelNameIsPlainText();
     void refusedStoredNameIsNamed();
     void opensShowingItsColumns();
+    void longNameStaysWithinTheScreen();
 };
 
 void TestLevelEditor::newLevelSavedAndReturnedOnOk()
@@ -629,6 +633,92 @@ void TestLevelEditor::cancelledSaveAsKeepsTheEdits()
     QVERIFY(!itemIds(x).contains("TL/T1"));
 }
 
+void TestLevelEditor::editsKeptUnlessTheAnswerIsNo_data()
+{
+    // The level edited, what asks the question, and the answer: Escape at
+    // the question, or Yes and then Escape at the name question that saving
+    // a standard level asks.
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("yesThenNoName");
+    QTest::newRow("standard, another row, Escape") << true << "row" << false;
+    QTest::newRow("standard, another row, Yes, no name") << true << "row" << true;
+    QTest::newRow("custom, another row, Escape") << false << "row" << false;
+    QTest::newRow("standard, New, Escape") << true << "new" << false;
+    QTest::newRow("standard, New, Yes, no name") << true << "new" << true;
+    QTest::newRow("custom, New, Escape") << false << "new" << false;
+    QTest::newRow("custom, Delete, Escape") << false << "delete" << false;
+    QTest::newRow("standard, Ok, Escape") << true << "ok" << false;
+    QTest::newRow("standard, Ok, Yes, no name") << true << "ok" << true;
+    QTest::newRow("custom, Ok, Escape") << false << "ok" << false;
+}
+
+void TestLevelEditor::editsKeptUnlessTheAnswerIsNo()
+{
+    QFETCH(bool, standard);
+    QFETCH(QString, action);
+    QFETCH(bool, yesThenNoName);
+    World w;
+    tLevel *x = w.custom("X");
+    tLevel *edited = standard ? w.levels()->findLevel("0") : x;
+    tLevel *other = w.levels()->findLevel("1");
+    const QSet<QString> before = itemIds(edited);
+    const QStringList levelsBefore = w.levels()->customLevelNames();
+    QStringList asked;
+    bool stayedOpen = false;
+    w.edit(edited, [&](LevelEditorDialog *dlg) {
+        const bool wasOn = itemEntry(dlg, "T1")->isOn();
+        toggle(dlg, "T1");
+        const QStringList rows = rowNames(dlg);
+        testsupport::onNextModal([&](QWidget *q) {
+            asked << q->objectName();
+            if (!yesThenNoName) {
+                QTest::keyClick(q, Qt::Key_Escape);
+                return;
+            }
+            testsupport::onNextModal([&](QWidget *nameDlg) {
+                asked << nameDlg->objectName();
+                QTest::keyClick(nameDlg, Qt::Key_Escape);
+            });
+            QTest::mouseClick(button(q, "PmButtYes"), Qt::LeftButton);
+        });
+        if (action == "row")
+            dlg->editorWidget()->namesWidget()->selectLevel(other);
+        else if (action == "new")
+            click(dlg, "NewButt");
+        else if (action == "delete")
+            click(dlg, "DeleteButt");
+        else
+            click(dlg, "ButtOk");
+        stayedOpen = dlg->isVisible();
+        // Nothing is dropped: the edits, their star, their row and the rows.
+        QCOMPARE(dlg->editorWidget()->currentLevel(), edited);
+        QCOMPARE(dlg->editorWidget()->namesWidget()->currentLevel(), edited);
+        QVERIFY(dlg->editorWidget()->isModified());
+        QCOMPARE(nameLabel(dlg), edited->name() + " *");
+        QCOMPARE(itemEntry(dlg, "T1")->isOn(), !wasOn);
+        QCOMPARE(rowNames(dlg), rows);
+        QApplication::processEvents();
+        QCOMPARE(dlg->editorWidget()->namesWidget()->currentLevel(), edited);
+        QStringList selected;
+        for (QTreeWidgetItem *row : dlg->editorWidget()->namesWidget()->listView()->selectedItems())
+            selected << row->text(1);
+        QCOMPARE(selected, QStringList({edited->name()}));
+        // Still unsaved: the next question asks again, and No drops them.
+        testsupport::clickInNextModal("PmButtNo");
+        dlg->editorWidget()->namesWidget()->selectLevel(other);
+        QCOMPARE(dlg->editorWidget()->currentLevel(), other);
+        click(dlg, "ButtCncel");
+    });
+    QVERIFY(stayedOpen);
+    QStringList expected{"PromptUserDlg"};
+    if (yesThenNoName)
+        expected << "GetLevelNameDlg";
+    QCOMPARE(asked, expected);
+    QCOMPARE(itemIds(edited), before);
+    QCOMPARE(w.levels()->customLevelNames(), levelsBefore);
+}
+
 void TestLevelEditor::saveClearsTheStar()
 {
     World w;
@@ -738,6 +828,58 @@ void TestLevelEditor::opensShowingItsColumns()
     QVERIFY(checked);
 }
 
+
+// A name far wider than the screen: the editor, its save question and the
+// name question stay within the screen; the name elides, whole in the tool
+// tip.
+void TestLevelEditor::longNameStaysWithinTheScreen()
+{
+    World w;
+    const QString name = QString("Long ") + QString(195, QChar('W'));
+    tLevel *level = w.custom(name);
+    QStringList windows;
+    auto fits = [&windows](QWidget *window) {
+        const int screen = window->screen()->availableGeometry().width();
+        const QString what = window->objectName() + QString(": minimum %1, size %2, screen %3")
+                                                        .arg(window->minimumSizeHint().width())
+                                                        .arg(window->frameGeometry().width())
+                                                        .arg(screen);
+        windows << window->objectName();
+        QVERIFY2(window->minimumSizeHint().width() <= screen, qPrintable(what));
+        QVERIFY2(window->frameGeometry().width() <= screen, qPrintable(what));
+        for (QPushButton *b : window->findChildren<QPushButton *>())
+            if (b->isVisible())
+                QVERIFY2(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())),
+                         qPrintable(window->objectName() + " " + b->objectName()));
+    };
+    w.edit(level, [&](LevelEditorDialog *dlg) {
+        fits(dlg);
+        auto *label = dlg->findChild<ElidingLabel *>("LevelNameLab");
+        QVERIFY(label);
+        QCOMPARE(label->text(), name);
+        QVERIFY(label->isElided());
+        QVERIFY(label->shownText().size() < name.size());
+        QTreeWidget *list = dlg->editorWidget()->namesWidget()->listView();
+        QTreeWidgetItem *row = list->findItems(name, Qt::MatchExactly, 1).value(0);
+        QVERIFY(row);
+        QCOMPARE(row->toolTip(1), name);
+        // The save question, then the name question that lists the name.
+        toggle(dlg, "T1");
+        testsupport::onNextModal([&](QWidget *q) {
+            fits(q);
+            QCOMPARE(q->findChild<QLabel *>("PmLab")->toolTip(), name);
+            QTest::mouseClick(button(q, "PmButtNo"), Qt::LeftButton);
+        });
+        dlg->editorWidget()->namesWidget()->selectLevel(w.levels()->findLevel("0"));
+        testsupport::onNextModal([&](QWidget *q) {
+            fits(q);
+            QTest::keyClick(q, Qt::Key_Escape);
+        });
+        click(dlg, "SaveAsButt");
+        click(dlg, "ButtCncel");
+    });
+    QCOMPARE(windows, QStringList({"LevelEditorDialog", "PromptUserDlg", "GetLevelNameDlg"}));
+}
 
 QUORVIA_TEST_MAIN(TestLevelEditor)
 #include "tst_leveleditor.moc"

@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/GameControl.h"
+#include "game/PanelPlace.h"
 #include "app/MainWidget.h"
 #include "mapview/MapScale.h"
 #include "mapview/MapWidget.h"
@@ -36,6 +37,16 @@
 #include <memory>
 
 namespace {
+
+// Without a map the panel stands in the map view's top right corner,
+// wholly inside the view (placed at the next turn of the event loop after
+// the view changed).
+bool standsTopRightInView(MainWidget &main, ScoreWidget *panel)
+{
+    const QRect view = main.panelScene().view;
+    const QRect frame = panel->frameGeometry();
+    return view.contains(frame) && view.right() - frame.right() <= 10 && frame.top() - view.top() <= 10;
+}
 
 const char *const settingsText =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
@@ -370,7 +381,7 @@ void MainWindowTest::fullScreenAndPanel()
     QCOMPARE(panel->objectName(), QString("ScoreWidg"));
     QCOMPARE(panel->parentWidget(), &main);
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->pos(), QPoint(560, 25));
+    QTRY_VERIFY(standsTopRightInView(main, panel));
     panel->hide();
 
     QAction *full = action(&main, "ActFullScreen");
@@ -406,7 +417,7 @@ void MainWindowTest::panelIsToolWindowAboveMainWindow()
     QVERIFY(panel->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(panel->windowHandle());
     QCOMPARE(panel->windowHandle()->transientParent(), main.windowHandle());
-    QCOMPARE(panel->pos(), QPoint(560, 25));
+    QTRY_VERIFY(standsTopRightInView(main, panel));
 
     // Activating the main window raises the panel; it never shows it.
     panel->hide();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Geographic checks of the real map data set, against the id masks that the
 // map generator writes beside it (data/mapgen-masks: NAME.png holds one
-// palette index per area, NAME.txt the legend "INDEX CATEGORY ITEMID", and
+// palette index per area, NAME.txt the legend "INDEX CATEGORY ITEMID",
 // "inside CATEGORY ITEMID AREACATEGORY AREAID" for places that must lie in
-// an area, such as capitals in their countries):
+// an area, such as capitals in their countries, and "river CATEGORY ITEMID
+// X Y" for the true place of each river, projected):
 //   areas     every area item's Btn, or its Mkr when a pointer line moves the
 //             square away, lies on its own area
 //   inside    every listed place's marker (its Btn without one) lies on its area
@@ -27,8 +28,11 @@
 //             of the map are free)
 //   physical  the map's Physical picture is the background of a category
 //   lakes     every lake's square lies on water (a lake or the sea)
-//   rivers    every river's marker lies on a drawn river line of its
-//             category's first picture
+//   rivers    every river's marker lies on that river's own drawing: a
+//             river line of its category's first picture or water (an
+//             estuary, a wide river) at the marker, within riverPlaceReach
+//             px of the river's true place, so that a square on a
+//             neighbouring river does not pass
 // and the whole data set read through the program's own reader (its file
 // access, languages, levels and map manager) from the built data database:
 // no warning, and every name as the document gives it in every language.
@@ -62,6 +66,9 @@ const QSize largestWorldPicture(1550, 900);
 // from a pixel of that colour (the lines are drawn anti-aliased).
 const QColor riverColour(0x2d, 0x6c, 0xb8);
 const int riverReach = 2;
+// How far a river's marker may lie from the river's true place: the drawn
+// lines are generalised by a pixel or two, and both points are rounded.
+const double riverPlaceReach = 5.5;
 const QStringList languageCodes{"en", "ga", "de", "fr", "es", "pt"};
 
 QString mapsDir() { return testsupport::sourceDir() + "/data/ReadOnly/Maps"; }
@@ -106,6 +113,7 @@ struct MapData {
     QSize legendSize;
     QMap<QString, int> areaIndex;        // "CATEGORY/ITEM" -> mask index
     QList<QStringList> insideRules;      // category, item, area category, area
+    QMap<QString, QPoint> riverPlaces;   // "CATEGORY/ITEM" -> true place
     QString error;
 
     const Item *find(const QString &category, const QString &id) const
@@ -166,6 +174,8 @@ MapData loadMapData(const QString &base)
             data.legendSize = QSize(words[1].toInt(), words[2].toInt());
         else if (words[0] == "inside" && words.size() == 5)
             data.insideRules << words.mid(1);
+        else if (words[0] == "river" && words.size() == 5)
+            data.riverPlaces.insert(words[1] + "/" + words[2], QPoint(words[3].toInt(), words[4].toInt()));
         else if (words.size() == 3)
             data.areaIndex.insert(words[1] + "/" + words[2], words[0].toInt());
         else
@@ -299,16 +309,24 @@ QStringList faultsOf(const MapData &data, const QString &check)
             if (picture.isNull())
                 picture = QImage(mapsDir() + "/" + data.pictures.value(it.category).value(0)).convertToFormat(QImage::Format_RGB32);
             const QPoint at = it.hasMkr ? it.mkr : it.btn;
-            bool onRiver = false;
-            for (int dy = -riverReach; dy <= riverReach && !onRiver; ++dy)
-                for (int dx = -riverReach; dx <= riverReach && !onRiver; ++dx) {
+            bool drawn = false;
+            for (int dy = -riverReach; dy <= riverReach && !drawn; ++dy)
+                for (int dx = -riverReach; dx <= riverReach && !drawn; ++dx) {
                     const QPoint p = at + QPoint(dx, dy);
                     const QColor c = picture.valid(p) ? picture.pixelColor(p) : QColor();
-                    onRiver = c.isValid() && qAbs(c.red() - riverColour.red()) + qAbs(c.green() - riverColour.green()) +
-                                                     qAbs(c.blue() - riverColour.blue()) < 60;
+                    drawn = (c.isValid() && qAbs(c.red() - riverColour.red()) + qAbs(c.green() - riverColour.green()) +
+                                                     qAbs(c.blue() - riverColour.blue()) < 60) ||
+                            data.maskAt(p) == 0 || data.maskAt(p) == 255;
                 }
-            if (!onRiver)
+            const auto place = data.riverPlaces.constFind(it.where());
+            if (place == data.riverPlaces.cend())
+                faults << QString("%1: the legend gives no true place of the river").arg(it.where());
+            else if (!drawn)
                 faults << QString("%1: no river is drawn at (%2;%3)").arg(it.where()).arg(at.x()).arg(at.y());
+            else if (QLineF(at, *place).length() > riverPlaceReach)
+                faults << QString("%1: (%2;%3) lies %4 px from the river's true place (%5;%6), on another river's drawing")
+                              .arg(it.where()).arg(at.x()).arg(at.y()).arg(qRound(QLineF(at, *place).length()))
+                              .arg(place->x()).arg(place->y());
         }
     } else if (check == "footprint") {
         // Mask index -> "CATEGORY/ITEM" of the area items.
@@ -466,6 +484,10 @@ private slots:
     void contentFaultsAreFound();
     void easyPlaces_data();
     void easyPlaces();
+    void notEasyPlaces_data();
+    void notEasyPlaces();
+    void names_data();
+    void names();
     void programReadsEveryName();
 };
 
@@ -642,7 +664,8 @@ void TestMapGeoData::faultsAreFound()
 }
 
 // The physical checks find a lake square on land, a river marker off every
-// drawn river, and a Physical picture that no category shows.
+// drawn river, a river marker on another river's drawing, and a Physical
+// picture that no category shows.
 void TestMapGeoData::physicalFaultsAreFound()
 {
     QString document;
@@ -677,6 +700,25 @@ void TestMapGeoData::physicalFaultsAreFound()
             break;
         }
     QCOMPARE(faultsOf(moved, "rivers").size(), 1);
+
+    // One river's marker moved onto another river's marker, which lies on
+    // a drawn river, far from its own.
+    const Item *from = nullptr, *onto = nullptr;
+    for (const Item &a : data.items)
+        for (const Item &b : data.items)
+            if (!from && a.category == "RIVERS" && b.category == "RIVERS" &&
+                QLineF(data.riverPlaces.value(a.where()), b.hasMkr ? b.mkr : b.btn).length() > 4 * riverPlaceReach) {
+                from = &a;
+                onto = &b;
+            }
+    QVERIFY2(from && onto, "no two rivers far apart");
+    MapData wrongRiver = data;
+    for (Item &it : wrongRiver.items)
+        if (it.category == from->category && it.id == from->id)
+            it.mkr = it.btn = onto->hasMkr ? onto->mkr : onto->btn;
+    const QStringList wrong = faultsOf(wrongRiver, "rivers");
+    QCOMPARE(wrong.size(), 1);
+    QVERIFY2(wrong.first().contains("true place"), qPrintable(wrong.first()));
 
     MapData unused = data;
     for (QStringList &files : unused.pictures)
@@ -739,6 +781,14 @@ void TestMapGeoData::places_data()
         {"080_USA", "CITIES", {"San Francisco", "Seattle", "Miami", "Washington, D.C.", "Boston"}, true},
         {"080_USA", "MOUNTAINS", {"Denali", "Mount Whitney"}, true},
         {"120_Spain", "CITIES", {"M\u00f3stoles"}, false},
+        // The cities a school atlas names, before commuter towns and minor
+        // provincial cities.
+        {"020_Europe", "CITIES", {"Rotterdam", "Glasgow", "Stuttgart", "Lyon", "Manchester"}, true},
+        {"020_Europe", "CITIES", {"Tolyatti", "Ulyanovsk", "Kryvyi Rih", "Saratov"}, false},
+        {"120_Spain", "CITIES", {"Salamanca", "Toledo", "Burgos", "Le\u00f3n"}, true},
+        {"120_Spain", "CITIES", {"Fuenlabrada", "Alcal\u00e1 de Henares", "Terrassa"}, false},
+        {"150_Canada", "CITIES", {"St. John's"}, true},
+        {"150_Canada", "CITIES", {"Sydney"}, false},
         {"130_Portugal", "CITIES", {"Felgueiras", "Ponte de Lima", "Esposende"}, false},
         {"130_Portugal", "CITIES", {"Lisbon", "Porto", "Braga", "Coimbra", "Funchal", "Viseu"}, true},
         {"100_Germany", "RIVERS", {"Rhine", "Elbe", "Danube", "Main", "Weser", "Oder"}, true},
@@ -915,6 +965,8 @@ void TestMapGeoData::easyPlaces_data()
         {"080_USA", "CITIES", {"New York", "Los Angeles", "Chicago", "San Francisco", "Washington, D.C."}},
         {"080_USA", "MOUNTAINS", {"Rocky Mountains", "Denali"}},
         {"090_Ireland", "CITIES", {"Dublin", "Cork", "Belfast", "Galway", "Limerick"}},
+        {"090_Ireland", "TOWNS", {"Dublin", "Cork", "Galway", "Limerick", "Waterford", "Kilkenny"}},
+        {"010_World", "CAPITALS", {"London", "Paris", "Rome", "Tokyo", "Beijing", "Moscow", "Cairo", "Washington, D.C."}},
         {"100_Germany", "STATES", {"Bavaria", "Berlin", "Hamburg", "North Rhine-Westphalia"}},
         {"100_Germany", "STATECAPITALS", {"Berlin", "Munich", "Hamburg"}},
         {"110_France", "REGIONS", {"\u00cele-de-France", "Brittany", "Normandy", "Corsica"}},
@@ -943,6 +995,101 @@ void TestMapGeoData::easyPlaces()
             level = it.key();
     QVERIFY2(level == "0", qPrintable(QString("%1/%2: %3 is %4").arg(document, category, name,
                                                                    level.isEmpty() ? "missing" : "on level " + level)));
+}
+
+// What a beginner does not know is not on Easy, whatever the size of its
+// country or county: capitals of large countries, small county towns.
+void TestMapGeoData::notEasyPlaces_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("name");
+    const QList<std::tuple<const char *, const char *, QStringList>> table{
+        {"010_World", "CAPITALS", {"Abuja", "Islamabad", "Khartoum", "Kinshasa", "Addis Ababa", "Algiers"}},
+        {"090_Ireland", "TOWNS", {"Lifford", "Naas", "Navan"}},
+    };
+    for (const auto &[document, category, names] : table)
+        for (const QString &name : names)
+            QTest::addRow("%s %s %s", document, category, qPrintable(name)) << QString(document) << QString(category) << name;
+}
+
+void TestMapGeoData::notEasyPlaces()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, category);
+    QFETCH(QString, name);
+    const auto levels = levelsOf(document).value(category);
+    QString level;
+    for (auto it = levels.cbegin(); it != levels.cend(); ++it)
+        if (it.value().contains(name))
+            level = it.key();
+    QVERIFY2(!level.isEmpty(), qPrintable(QString("%1/%2: %3 is missing").arg(document, category, name)));
+    QVERIFY2(level != "0", qPrintable(QString("%1/%2: %3 is on Easy").arg(document, category, name)));
+}
+
+// Names as each language's atlases write them: the countries' current
+// short names where the language follows them, the Spanish names of two
+// capitals, and Irish names of natural features with the descriptive word
+// in Irish.
+void TestMapGeoData::names_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    const QList<std::tuple<const char *, const char *, const char *, const char *, QString>> table{
+        {"010_World", "COUNTRIES", "TR", "en", "T\u00fcrkiye"},
+        {"010_World", "COUNTRIES", "TR", "de", "T\u00fcrkei"},
+        {"010_World", "COUNTRIES", "TR", "fr", "Turquie"},
+        {"010_World", "COUNTRIES", "CV", "en", "Cabo Verde"},
+        {"010_World", "COUNTRIES", "CV", "pt", "Cabo Verde"},
+        {"010_World", "COUNTRIES", "CV", "fr", "Cap-Vert"},
+        {"010_World", "COUNTRIES", "TL", "en", "Timor-Leste"},
+        {"010_World", "COUNTRIES", "TL", "es", "Timor-Leste"},
+        {"010_World", "COUNTRIES", "CZ", "en", "Czechia"},
+        {"010_World", "CAPITALS", "AG", "es", "Saint John's"},
+        {"010_World", "CAPITALS", "GD", "es", "Saint George's"},
+        {"050_NorthAmerica", "CAPITALS", "AG", "es", "Saint John's"},
+        {"050_NorthAmerica", "LAKES", "greatbear", "ga", "Loch an Bh\u00e9ir Mh\u00f3ir"},
+        {"150_Canada", "LAKES", "reindeer", "ga", "Loch na R\u00e9infhianna"},
+        {"150_Canada", "MOUNTAINS", "torngat", "ga", "Sl\u00e9ibhte Torngat"},
+        {"160_Australia", "MOUNTAINS", "bluemountains", "ga", "Na Sl\u00e9ibhte Gorma"},
+        {"080_USA", "MOUNTAINS", "pikes", "ga", "Binn Pikes"},
+    };
+    for (const auto &[document, category, item, language, name] : table)
+        QTest::addRow("%s %s %s %s", document, category, item, language)
+            << QString(document) << QString(category) << QString(item) << QString(language) << name;
+}
+
+void TestMapGeoData::names()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, category);
+    QFETCH(QString, item);
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QDomDocument doc;
+    QVERIFY2(doc.setContent(readLatin1(mapsDir() + "/" + document + ".xml")), qPrintable(document));
+    QString found;
+    bool present = false;
+    const QDomNodeList features = doc.elementsByTagName("Feature");
+    for (int f = 0; f < features.size(); ++f) {
+        const QDomElement feature = features.at(f).toElement();
+        if (feature.attribute("Id") != category)
+            continue;
+        const QDomNodeList items = feature.elementsByTagName("Item");
+        for (int i = 0; i < items.size(); ++i) {
+            const QDomElement e = items.at(i).toElement();
+            if (e.attribute("Id") != item)
+                continue;
+            present = true;
+            const QString text = e.firstChildElement("Tr_Text").attribute(language);
+            found = language == "en" || text.isEmpty() ? e.attribute("Text") : text;
+        }
+    }
+    QVERIFY2(present, qPrintable(QString("%1/%2/%3 is missing").arg(document, category, item)));
+    QCOMPARE(found, name);
 }
 
 // Every document of the built data database through the program's reader:

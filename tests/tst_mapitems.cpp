@@ -565,6 +565,38 @@ private slots:
         QCOMPARE(view->lineColour(true), black);
         QCOMPARE(view->lineColour(false), gray);
     }
+
+    void longLineIsDrawnAsFarAsItIsRead()
+    {
+        // A pointer line of 100,000 points: one canvas line per segment
+        // froze the view, and clearing the canvas held up the shut-down.
+        // The line is read as far as its cap, drawn so, and cleared again.
+        QStringList numbers;
+        for (int i = 0; i < 100000; ++i)
+            numbers << QString::number(10 + i % 300) << QString::number(10 + (i / 300) % 300);
+        Model wide;
+        wide.maps->readDocument("long.xml", QString(R"(<PelqML><Head><Map DisplayName="L" Id="L" AiFileId="l"/></Head>
+            <Features><Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/></Backgrounds>
+            <Levels><Level Id="0"><Item Id="X" Text="X" Btn="5;5" Ptr="%1"/></Level></Levels></Feature></Features></PelqML>)")
+                                                    .arg(numbers.join(';')));
+        wide.levels->makeStdLevelsCumulative();
+        tLevelMapFeature *feature = nullptr;
+        for (tLevelMap *map : wide.levels->findLevel("0")->mapList())
+            if (map->idString() == "L")
+                feature = map->featureList().front();
+        QVERIFY(feature);
+        MapWidget longView(nullptr);
+        longView.setMapFtr(feature);
+        const MapWidgetItem *item = longView.findItem(feature->itemList().front());
+        QVERIFY(item);
+        const int kept = tMapItem::maxLinePoints();
+        QCOMPARE(int(item->ptrLines().size()), kept - 1);
+        QCOMPARE(item->ptrLines().last()->line().p2(),
+                 QPointF(10 + (kept - 1) % 300, 10 + ((kept - 1) / 300) % 300));
+        longView.setMapFtr(nullptr);
+        QVERIFY(longView.items().isEmpty());
+        QVERIFY(longView.canvas()->items().isEmpty());
+    }
 };
 
 QUORVIA_TEST_MAIN(TestMapItems)

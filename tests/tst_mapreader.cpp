@@ -144,6 +144,11 @@ private slots:
     void withoutFileAccessOrData();
     void parsesExactlyWhatTheXmlReaderParses_data();
     void parsesExactlyWhatTheXmlReaderParses();
+    void categoriesPerMapAreCapped_data();
+    void categoriesPerMapAreCapped();
+    void linePointsAreCapped_data();
+    void linePointsAreCapped();
+    void tooManyAttributesSkipTheDocument();
     void elementsFoundWhereTheFormatPlacesThem();
 
 private:
@@ -757,6 +762,112 @@ void TestMapReader::parsesExactlyWhatTheXmlReaderParses()
     else
         QCOMPARE(capture.lines(), (QStringList{"Quorvia Critical Error: initContentsReader() ... error parsing contents",
                                                "Warning .. map document p.xml does not parse and is skipped"}));
+}
+
+void TestMapReader::categoriesPerMapAreCapped_data()
+{
+    // Categories per map in the documents read in turn (all of map "M"),
+    // and the warnings: each document that goes beyond is named once.
+    const int limit = tMap::maxFeatureCaps();
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("warnings");
+    auto warning = [limit](int document) {
+        return QString("Warning .. map document d%1.xml gives map M more than %2 categories: the rest is not read")
+            .arg(document)
+            .arg(limit);
+    };
+    QTest::newRow("at the limit") << QList<int>{limit} << QStringList{};
+    QTest::newRow("one more") << QList<int>{limit + 1} << QStringList{warning(1)};
+    QTest::newRow("far more") << QList<int>{2000} << QStringList{warning(1)};
+    QTest::newRow("over merged documents") << QList<int>{limit - 1, 3, 2} << QStringList{warning(2), warning(3)};
+}
+
+void TestMapReader::categoriesPerMapAreCapped()
+{
+    // Each category is a level feature of every standard level: a map of
+    // thousands of them held up every start-up. The first ones are read,
+    // their items join the levels; the rest is not read.
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, warnings);
+    Model model;
+    testsupport::MessageCapture capture;
+    int total = 0;
+    for (int document = 0; document < counts.size(); ++document) {
+        QString categories;
+        for (int i = 0; i < counts.at(document); ++i, ++total)
+            categories += QString(R"(<Feature Name="C%1" Id="C%1"><Backgrounds><Background Id="B" Name="B"/></Backgrounds>)"
+                                  R"(<Levels><Level Id="0"><Item Id="I" Text="Item" Btn="1;1"/></Level></Levels></Feature>)")
+                              .arg(total);
+        model.read(QString("d%1.xml").arg(document + 1),
+                   QString(R"(<PelqML><Head><Map DisplayName="M" Id="M" AiFileId="m%1"/></Head><Features>)").arg(document)
+                       + categories + "</Features></PelqML>");
+    }
+    model.levels->makeStdLevelsCumulative();
+    QCOMPARE(capture.lines(), warnings);
+    const int kept = qMin(total, tMap::maxFeatureCaps());
+    const tMap *map = model.maps->findMapWithId("M");
+    QCOMPARE(int(map->featureCaps().size()), kept);
+    QCOMPARE(map->featureCaps().last()->id(), QString("C%1").arg(kept - 1));
+    QCOMPARE(int(model.levels->findLevel("0")->mapList().front()->featureList().size()), kept);
+}
+
+void TestMapReader::linePointsAreCapped_data()
+{
+    const int limit = tMapItem::maxLinePoints();
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("pointer line at the limit") << "Ptr" << limit << limit;
+    QTest::newRow("pointer line one more") << "Ptr" << limit + 1 << limit;
+    QTest::newRow("text-pointer line far more") << "TextPtr" << 100000 << limit;
+}
+
+void TestMapReader::linePointsAreCapped()
+{
+    // Every point of a line becomes a canvas line of the map view, and a
+    // line of a million points froze the view and the shut-down.
+    QFETCH(QString, attribute);
+    QFETCH(int, points);
+    QFETCH(int, kept);
+    QStringList numbers;
+    for (int i = 0; i < points; ++i)
+        numbers << QString::number(i % 1000) << QString::number(i / 1000);
+    Model model;
+    testsupport::MessageCapture capture;
+    model.read("line.xml", R"(<PelqML><Head><Map DisplayName="M" Id="M" AiFileId="m"/></Head><Features>
+        <Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/></Backgrounds><Levels><Level Id="0">
+        <Item Id="X" Text="Long" Btn="5;5" )" + attribute + "=\"" + numbers.join(';') + "\"/></Level></Levels></Feature></Features></PelqML>");
+    const QStringList warnings = points == kept ? QStringList()
+        : QStringList{QString("Warning .. %1 of MapItem (Long) in map document line.xml has more than %2 points: the rest is not read")
+                          .arg(attribute)
+                          .arg(tMapItem::maxLinePoints())};
+    QCOMPARE(capture.lines(), warnings);
+    const tMapItem *item = model.maps->maps().at(0)->featureCaps().at(0)->items().at(0);
+    const tMapPointList *line = attribute == "Ptr" ? item->ptrLine() : item->textPtrLine();
+    QCOMPARE(int(line->points().size()), kept);
+    // The first points, in their order.
+    QCOMPARE(line->points().last(), tMapPoint((kept - 1) % 1000, (kept - 1) / 1000));
+}
+
+void TestMapReader::tooManyAttributesSkipTheDocument()
+{
+    // The stream reader checks repeated attributes in quadratic time: an
+    // element of 100,000 attributes held up the start-up for most of a
+    // minute. Such a document is skipped whole, and named.
+    QString attributes;
+    for (int i = 0; i < 100000; ++i)
+        attributes += QString(" a%1=\"\"").arg(i);
+    Model model;
+    testsupport::MessageCapture capture;
+    model.read("wide.xml", R"(<PelqML><Head><Map DisplayName="M" Id="M" AiFileId="m"/></Head><Features>
+        <Feature Name="F" Id="F"><Backgrounds><Background Id="B" Name="B"/></Backgrounds><Levels><Level Id="0">
+        <Item Id="X" Text="X" Btn="5;5")" + attributes + "/></Level></Levels></Feature></Features></PelqML>");
+    QCOMPARE(capture.lines(),
+             (QStringList{QString("Warning .. an element of wide.xml has more than %1 attributes: the document is not read")
+                              .arg(XmlReader::maxAttributes()),
+                          unparsed, "Warning .. map document wide.xml does not parse and is skipped"}));
+    QVERIFY(model.maps->maps().isEmpty());
+    QVERIFY(model.levels->levels().empty());
 }
 
 void TestMapReader::elementsFoundWhereTheFormatPlacesThem()

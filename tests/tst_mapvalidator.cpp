@@ -28,6 +28,11 @@
 //                 accents, no short form is longer than its name or writes
 //                 one of its words otherwise (accents, Irish lenition), and a
 //                 place asked on several maps has the same names on each
+//   kept names    an Irish name of a river, mountain, lake or sea (the name
+//                 shown: its Irish text, else the stored one) holds no
+//                 English word for a kind of feature ("Lake", "Mountains",
+//                 "Sea"): where Irish keeps a proper name it translates the
+//                 descriptive word (Sliabh Everest, Loch Turkana)
 //   labels        a name label as Study Map shows it (bold application
 //                 font, its longest name of the six languages) covers no
 //                 click square at the largest size, no marker, no arrow
@@ -246,7 +251,7 @@ public:
     static QStringList checks()
     {
         return {"file name", "parses", "reads cleanly", "unique ids", "level ids",
-                "buttons", "pictures", "translations", "lines", "place names", "labels", "label owner", "label scan"};
+                "buttons", "pictures", "translations", "lines", "place names", "kept names", "labels", "label owner", "label scan"};
     }
 
     // The documents in reading order; pictures are looked up in the folder.
@@ -445,6 +450,7 @@ private:
                            translations(item, "Tr_Text"));
                 checkPlaceNames(document, itemWhere, item);
                 checkSamePlace(document, itemWhere, capId, item);
+                checkKeptNames(document, itemWhere, capId, item);
                 accepted << item;
                 if (hasPictures)
                     checkButton(document, itemWhere, item.attribute("Btn"), sizes);
@@ -791,6 +797,25 @@ private:
                                   .arg(shown.at(i), languageCodes.at(i), first->second.at(i), first->first));
     }
 
+    // The Irish name of a natural feature translates the English word for
+    // its kind; the proper name alone may be kept.
+    void checkKeptNames(const QString &document, const QString &where, const QString &capId, const QDomElement &item)
+    {
+        static const QStringList natural{"RIVERS", "MOUNTAINS", "LAKES", "SEAS"};
+        static const QStringList englishWords{
+            "Bay", "Basin", "Cape", "Desert", "Falls", "Forest", "Glacier", "Gulf", "Hill", "Hills", "Island", "Islands",
+            "Lake", "Lakes", "Lough", "Mount", "Mountain", "Mountains", "Ocean", "Peak", "Plateau", "Range", "Ranges",
+            "Reef", "River", "Sea", "Strait", "Valley"};
+        if (!natural.contains(capId))
+            return;
+        const QString irish = translations(item, "Tr_Text").value("ga");
+        const QString shown = irish.isEmpty() ? item.attribute("Text") : irish;
+        for (const QString &word : shown.split(QRegularExpression("[ -]"), Qt::SkipEmptyParts))
+            if (englishWords.contains(word))
+                fault("kept names", document,
+                      where + QString(": the ga name \"%1\" keeps the English word \"%2\"").arg(shown, word));
+    }
+
     // s and t with a comma below are the letters of Romanian; the cedilla
     // forms (Turkish ş) beside them in one item are a slip ("Chişinău").
     void checkRomanianLetters(const QString &document, const QString &where, const QList<QPair<QString, QString>> &names)
@@ -1073,6 +1098,8 @@ void TestMapValidator::brokenCopiesAreReported_data()
         << "label owner" << "its line ends at 120;45, off its square at 200;80";
     QTest::newRow("far label beside another square") << towns << "TextPosn=\"150;110\"\n                Ptr=\"200;80;215;95\" TextPtr=\"175;110;200;80\""
         << "TextPosn=\"130;20\" Ptr=\"200;80;215;95\" TextPtr=\"185;36;200;80\"" << "label scan" << "the label of \"T2\" at 130;20: \"L. City\" stands";
+    QTest::newRow("Irish name of a river keeps \"River\"") << rivers << "Id=\"RIV\"" << "Id=\"RIVERS\"" << "kept names"
+        << "item \"R1\" (Blue River): the ga name \"Blue River\" keeps the English word \"River\"";
     QTest::newRow("short form longer than the stored name") << towns << "en=\"L. City\"" << "en=\"Lake City Centre\""
         << "place names" << "the en short form \"Lake City Centre\" is longer than the name \"Lake City\"";
 }

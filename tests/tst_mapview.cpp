@@ -577,6 +577,106 @@ private slots:
         view->setMapScale(nullptr);
     }
 
+    // At every scale the pixels painted for a square are the pixels where a
+    // press hits it: the rendered view against the hit test, pixel by pixel
+    // around every edge of every square shown, also on a scrolled view.
+    void paintedSquareIsHitSquare_data()
+    {
+        QTest::addColumn<int>("zoomSteps"); // Zoom In steps; negative: Zoom Out
+        QTest::addColumn<int>("scrolled");  // pixels scrolled right and down
+        QTest::newRow("1.0") << 0 << 0;
+        QTest::newRow("1/1.2") << -1 << 0;
+        QTest::newRow("1.2") << 1 << 0;
+        QTest::newRow("1.44") << 2 << 0;
+        QTest::newRow("1.44 scrolled") << 2 << 37;
+        QTest::newRow("1.728") << 3 << 0;
+        QTest::newRow("2.0736") << 4 << 0;
+        QTest::newRow("2.48832 scrolled") << 5 << 53;
+        QTest::newRow("2.985984") << 6 << 0;
+        QTest::newRow("3.5831808") << 7 << 0;
+    }
+    void paintedSquareIsHitSquare()
+    {
+        QFETCH(int, zoomSteps);
+        QFETCH(int, scrolled);
+        tMapScale scale(app.get(), view.get());
+        view->setMapScale(&scale);
+        view->resize(800, 600);
+        tGameSm *game = startGame(feature("1", "TL", "TOWN", "POL"), 50);
+        for (int i = 0; i < zoomSteps; ++i)
+            view->zoomIn();
+        for (int i = 0; i > zoomSteps; --i)
+            view->zoomOut();
+        MapWidgetCanvasView *canvasView = view->canvasView();
+        canvasView->horizontalScrollBar()->setValue(scrolled);
+        canvasView->verticalScrollBar()->setValue(scrolled);
+        // Nothing but the squares on a white map.
+        QPixmap white(view->canvas()->width(), view->canvas()->height());
+        white.fill(Qt::white);
+        view->canvas()->setBackgroundPixmap(white);
+        for (QGraphicsItem *part : view->canvas()->items())
+            if (part->type() != MapWidgetRect::Type)
+                part->setVisible(false);
+        QApplication::processEvents();
+        const QImage shot = canvasView->viewport()->grab().toImage();
+        const QTransform toViewport = canvasView->viewportTransform();
+        const QRect inside = shot.rect().adjusted(4, 4, -4, -4);
+
+        // Each square's box on the viewport, before rounding, with 3 pixels
+        // around it.
+        QList<QPair<MapWidgetItem *, QRect>> boxes;
+        for (MapWidgetItem *item : view->items())
+            if (item->rect() && item->rect()->isVisible())
+                boxes << qMakePair(item, toViewport.mapRect(item->rect()->rect()).toAlignedRect().adjusted(-3, -3, 3, 3));
+        int checked = 0, paintedCount = 0;
+        QStringList wrong;
+        for (const auto &box : boxes) {
+            if (!inside.contains(box.second))
+                continue;
+            const QRect b = box.second;
+            for (int y = b.top(); y <= b.bottom(); ++y) {
+                for (int x = b.left(); x <= b.right(); ++x) {
+                    // The ring along the edges: up to 3 pixels on either side.
+                    if (x > b.left() + 6 && x < b.right() - 6 && y > b.top() + 6 && y < b.bottom() - 6)
+                        continue;
+                    const QPoint p(x, y);
+                    const bool painted = shot.pixel(p) != QColor(Qt::white).rgb();
+                    MapWidgetItem *hit = canvasView->squareAt(p);
+                    bool alone = true;
+                    for (const auto &other : boxes)
+                        if (other.first != box.first && other.second.contains(p))
+                            alone = false;
+                    ++checked;
+                    paintedCount += painted;
+                    if (painted != (hit != nullptr) || (painted && alone && hit != box.first))
+                        wrong << QStringLiteral("%1 at (%2,%3): %4, hit %5")
+                                     .arg(box.first->mapItem()->idString())
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(painted ? "painted" : "not painted")
+                                     .arg(hit ? hit->mapItem()->idString() : "none");
+                }
+            }
+        }
+        QVERIFY2(checked > 300 && paintedCount > 100,
+                 qPrintable(QStringLiteral("%1 pixels checked, %2 painted").arg(checked).arg(paintedCount)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + " wrong: " + wrong.mid(0, 8).join("; ")));
+
+        // A real press one pixel right of and below the asked square's
+        // painted pixels does not answer; one on its last pixel does.
+        MapWidgetItem *asked = shown(control->currentQuestion());
+        QVERIFY(asked);
+        const QRect painted = asked->rect()->paintedRect(asked->rect()->deviceTransform(toViewport));
+        if (inside.contains(painted)) {
+            press(QPoint(painted.right() + 1, painted.center().y()));
+            press(QPoint(painted.center().x(), painted.bottom() + 1));
+            QCOMPARE(game->answeredCount(), 0);
+            press(painted.bottomRight());
+            QCOMPARE(game->rightCount(), 1);
+        }
+        view->setMapScale(nullptr);
+    }
+
     void panning()
     {
         view->resize(160, 120);

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -132,6 +133,8 @@ class NewGameDialogTest : public QObject
 
 private slots:
     void construction();
+    void longNamesStayWithinTheScreen_data();
+    void longNamesStayWithinTheScreen();
     void okGivesGameForChosenPlayer();
     void cancelGivesNothing();
     void withoutApplicationNothingOpens();
@@ -163,6 +166,65 @@ void NewGameDialogTest::construction()
     QWidget main;
     PickMapDialog child(&w.app, &main, "MapDlg");
     QCOMPARE(child.windowModality(), Qt::WindowModal);
+}
+
+void NewGameDialogTest::longNamesStayWithinTheScreen_data()
+{
+    // Names the user gives, far wider than any screen.
+    QTest::addColumn<bool>("longLevel");
+    QTest::addColumn<bool>("longPlayer");
+    QTest::newRow("level") << true << false;
+    QTest::newRow("player") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void NewGameDialogTest::longNamesStayWithinTheScreen()
+{
+    QFETCH(bool, longLevel);
+    QFETCH(bool, longPlayer);
+    World w;
+    REQUIRE_MANAGERS(w);
+    const QString levelName = QString("Level ") + QString(194, QChar('W'));
+    const QString playerName = QString("Player ") + QString(193, QChar('M'));
+    if (longLevel) {
+        tLevel *level = w.app.levelManager()->getOrCreateLevel(levelName, tLevel::KindCustom);
+        level->addMapsOf(*w.app.levelManager()->fullestStdLevel());
+        w.app.levelManager()->commit();
+    }
+    if (longPlayer)
+        w.players()->setCurrent(w.players()->addPlayer(playerName));
+    PickMapDialog dialog(&w.app, nullptr, "MapDlg");
+    bool checked = false;
+    onNextModal([&](QWidget *shown) {
+        QCOMPARE(shown, static_cast<QWidget *>(&dialog));
+        auto *chooser = dialog.findChild<LevelWidget *>();
+        QVERIFY(chooser);
+        LevelWidgetCBoxLevel *levels = chooser->levelCombo();
+        QVERIFY(levels);
+        if (longLevel) {
+            levels->selectText(levelName);
+            QCOMPARE(levels->currentText(), levelName);
+            QCOMPARE(levels->itemData(levels->currentIndex(), Qt::ToolTipRole).toString(), levelName);
+        }
+        if (longPlayer)
+            QCOMPARE(dialog.findChild<QComboBox *>("PlayerWidgetCBox")->currentText(), playerName);
+        QApplication::processEvents();
+        const int screen = dialog.screen()->availableGeometry().width();
+        QVERIFY2(dialog.minimumSizeHint().width() <= screen,
+                 qPrintable(QString::number(dialog.minimumSizeHint().width())));
+        QVERIFY2(dialog.sizeHint().width() <= screen, qPrintable(QString::number(dialog.sizeHint().width())));
+        QVERIFY2(dialog.frameGeometry().width() <= screen,
+                 qPrintable(QString::number(dialog.frameGeometry().width())));
+        // Every button of the dialog lies inside it.
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->isVisible())
+                QVERIFY2(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())),
+                         qPrintable(button->objectName()));
+        checked = true;
+        dialog.reject();
+    });
+    dialog.run();
+    QVERIFY(checked);
 }
 
 void NewGameDialogTest::okGivesGameForChosenPlayer()

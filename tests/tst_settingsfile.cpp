@@ -15,6 +15,7 @@
 #include "services/SoundManager.h"
 #include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
+#include "storage/XmlReader.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -184,6 +185,7 @@ private slots:
     void playersElement();
     void playersAreLimited();
     void oversizedTextIsKeptAsideAndTold();
+    void tooManyAttributesApplyNothing();
     void oversizedCustomLevelsAreToldAtStart();
     void elementOrderDoesNotMatter();
     void langReadLateOnlyWithoutEarlyStep();
@@ -218,6 +220,8 @@ void SettingsFileTest::roundTripKeepsEverySetting_data()
     QTest::newRow("zoomed in steps") << QString::fromLatin1("Portugu\xea" "s") << "Windows"
                                      << QStringList{"P1", "P2", "P3"} << "P2" << false << true << "2" << false
                                      << 1.2 * 1.2 * 1.2;
+    QTest::newRow("default player current, no other player")
+        << "English" << "Fusion" << QStringList() << "*" << true << true << "3" << true << 1.0;
 }
 
 void SettingsFileTest::roundTripKeepsEverySetting()
@@ -576,8 +580,16 @@ void SettingsFileTest::playersElement_data()
         << "B";
     QTest::newRow("unknown current")
         << "<Players Current=\"Z\"><Player Name=\"A\"/></Players>" << QStringList{"A"} << QString();
-    QTest::newRow("no children leaves Current unread")
-        << "<Players Current=\"Anonymous\"></Players>" << QStringList() << QString();
+    QTest::newRow("default player current, no other player")
+        << "<Players Current=\"Anonymous\"></Players>" << QStringList() << "Anonymous";
+    QTest::newRow("empty element, default player current")
+        << "<Players Current=\"Anonymous\"/>" << QStringList() << "Anonymous";
+    QTest::newRow("names of blanks only refused")
+        << "<Players Current=\"B\"><Player Name=\" \"/><Player Name=\"&#9; &#160;\"/><Player Name=\"B\"/>"
+           "<Player Name=\" C \"/></Players>"
+        << QStringList{"B", " C "} << "B";
+    QTest::newRow("current of blanks only")
+        << "<Players Current=\"  \"><Player Name=\"  \"/></Players>" << QStringList() << QString();
     QTest::newRow("duplicates and empty names refused")
         << "<Players Current=\"\"><Player Name=\"A\"/><Player Name=\"\"/><Player Name=\"A\"/><Player/></Players>"
         << QStringList{"A"} << QString();
@@ -650,6 +662,32 @@ void SettingsFileTest::oversizedTextIsKeptAsideAndTold()
     QCOMPARE(run.backup(), huge);
     QDomDocument doc;
     QVERIFY(doc.setContent(run.stored()));
+}
+
+void SettingsFileTest::tooManyAttributesApplyNothing()
+{
+    // One element with more attributes than any document needs, the text
+    // well within its size limit: the parser would check them in quadratic
+    // time. Treated as unreadable, named, nothing applied, and kept.
+    QString attributes;
+    for (int i = 0; i <= XmlReader::maxAttributes(); ++i)
+        attributes += QString(" a%1=\"1\"").arg(i);
+    const QString wide = document(changedBody + "<Sound Use=\"0\"" + attributes + "/>");
+    Run run;
+    run.store(wide);
+    const auto choosers = escapeNextChooser();
+    tSettingsFile settings = run.settings();
+    testsupport::MessageCapture capture;
+    settings.loadLanguage();
+    QCOMPARE(*choosers, 1);
+    settings.load();
+    QVERIFY(capture.contains(QString("Warning .. an element of Settings.xml has more than %1 attributes: the document is not read")
+                                 .arg(XmlReader::maxAttributes())));
+    QVERIFY(run.playerNames().isEmpty());
+    QCOMPARE(run.styles->currentStyleKey(), run.styles->defaultStyleKey());
+    QVERIFY(run.sounds()->isEnabled());
+    settings.save();
+    QCOMPARE(run.backup(), wide);
 }
 
 void SettingsFileTest::oversizedCustomLevelsAreToldAtStart()

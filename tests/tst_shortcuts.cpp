@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <QWhatsThis>
 #include <functional>
 #include <memory>
 
@@ -145,8 +146,11 @@ private slots:
     void clashesAreFound();
     void noWindowHasAmbiguousKeys_data();
     void noWindowHasAmbiguousKeys();
+    void shiftF1ShowsWhatsThis_data();
+    void shiftF1ShowsWhatsThis();
 
 private:
+    QWidget *windowFor(const QString &window, std::unique_ptr<QWidget> &made);
     std::unique_ptr<tApplication> app;
 };
 
@@ -189,29 +193,11 @@ void ShortcutsTest::clashesAreFound()
     QVERIFY(clashes.at(1).startsWith(QStringLiteral("Alt+H: ")));
 }
 
-void ShortcutsTest::noWindowHasAmbiguousKeys_data()
+// The windows made for one look, as their owners make them; `made` owns
+// those made here.
+QWidget *ShortcutsTest::windowFor(const QString &window, std::unique_ptr<QWidget> &made)
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("window");
-    const QStringList windows{"main window", "help viewer", "New Game", "players", "settings", "statistics",
-                              "About",       "Level Editor", "worksheets"};
-    for (const QString &language : app->languageManager()->languageNames())
-        for (const QString &window : windows)
-            QTest::addRow("%s, %s", qPrintable(language), qPrintable(window)) << language << window;
-}
-
-void ShortcutsTest::noWindowHasAmbiguousKeys()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, window);
-    tLanguageManager *languages = app->languageManager();
-    if (languages->currentName() != language)
-        languages->setLanguageByName(language);
-    QCOMPARE(languages->currentName(), language);
     MainWidget *main = app->mainWidget();
-
-    // The windows made for one look, as their owners make them.
-    std::unique_ptr<QWidget> made;
     QWidget *shown = nullptr;
     if (window == "main window") {
         shown = main;
@@ -239,10 +225,95 @@ void ShortcutsTest::noWindowHasAmbiguousKeys()
     }
     if (made)
         shown = made.get();
+    return shown;
+}
+
+void ShortcutsTest::noWindowHasAmbiguousKeys_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    const QStringList windows{"main window", "help viewer", "New Game", "players", "settings", "statistics",
+                              "About",       "Level Editor", "worksheets"};
+    for (const QString &language : app->languageManager()->languageNames())
+        for (const QString &window : windows)
+            QTest::addRow("%s, %s", qPrintable(language), qPrintable(window)) << language << window;
+}
+
+void ShortcutsTest::noWindowHasAmbiguousKeys()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    tLanguageManager *languages = app->languageManager();
+    if (languages->currentName() != language)
+        languages->setLanguageByName(language);
+    QCOMPARE(languages->currentName(), language);
+
+    std::unique_ptr<QWidget> made;
+    QWidget *shown = windowFor(window, made);
     QVERIFY2(shown, qPrintable(window));
 
     const QStringList clashes = clashesOf(shown);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+// The What's This popup that Qt shows, if any.
+static QWidget *whatsThisPopup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qstrcmp(w->metaObject()->className(), "QWhatsThat") == 0)
+            return w;
+    return nullptr;
+}
+
+void ShortcutsTest::shiftF1ShowsWhatsThis_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"New Game", "players", "settings", "statistics", "Level Editor", "worksheets"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+// In every dialog with help texts, Shift+F1 on each control that takes the
+// keyboard focus shows a What's This text (the control's own or, for one
+// without, its dialog's): most window managers draw no context-help button.
+void ShortcutsTest::shiftF1ShowsWhatsThis()
+{
+    QFETCH(QString, window);
+    app->languageManager()->setLanguageByName(QStringLiteral("English"));
+    std::unique_ptr<QWidget> made;
+    QWidget *shown = windowFor(window, made);
+    QVERIFY(shown);
+    QVERIFY(shown->windowFlags() & Qt::WindowContextHelpButtonHint);
+    shown->show();
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+
+    auto helpOf = [shown](QWidget *w) {
+        for (; w; w = w->parentWidget()) {
+            if (!w->whatsThis().isEmpty())
+                return w->whatsThis();
+            if (w == shown)
+                break;
+        }
+        return QString();
+    };
+    int own = 0;
+    QStringList silent;
+    for (QWidget *w : shown->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        QVERIFY2(!helpOf(w).isEmpty(), qPrintable(w->objectName()));
+        own += w->whatsThis().isEmpty() ? 0 : 1;
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_F1, Qt::ShiftModifier);
+        if (!whatsThisPopup())
+            silent << QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+        QWhatsThis::hideText();
+        QTRY_VERIFY(!whatsThisPopup());
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral(", "))));
+    QVERIFY2(own >= 2, qPrintable(QString::number(own)));
+    shown->hide();
 }
 
 QUORVIA_TEST_MAIN(ShortcutsTest)

@@ -14,6 +14,8 @@
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
+#include "model/MapManager.h"
+#include "storage/FileXsDb.h"
 
 #include <QCheckBox>
 #include <QGraphicsSimpleTextItem>
@@ -21,6 +23,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
+#include <QSet>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QStandardPaths>
 #include <memory>
 
@@ -425,10 +433,102 @@ private slots:
     {
         tLevelMapFeature *f = feature("0", 0);
         runJob(f, [](QWidget *dialog) { press(dialog, "ButtPrint"); });
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = tWorkSheetPrinter::sheetFolder();
         const QString stem = f->mapName() + "-" + f->featureName();
         QCOMPARE(printer.files, QStringList({QDir(folder).filePath(stem + "-questions.pdf"),
                                              QDir(folder).filePath(stem + "-solutions.pdf")}));
+    }
+
+    // The files are proposed in a folder that exists: the documents folder,
+    // else the home folder.
+    void proposedFolder_data()
+    {
+        QTest::addColumn<QString>("documents"); // what ~/Documents is
+        QTest::addColumn<bool>("inDocuments");
+        QTest::newRow("a folder") << "folder" << true;
+        QTest::newRow("missing") << "" << false;
+        QTest::newRow("a file") << "file" << false;
+    }
+    void proposedFolder()
+    {
+        QFETCH(QString, documents);
+        QFETCH(bool, inDocuments);
+        const QString before = qEnvironmentVariable("HOME");
+        const QString home = testsupport::freshHome();
+        const QString docs = home + "/Documents";
+        if (documents == "folder")
+            QVERIFY(QDir().mkpath(docs));
+        if (documents == "file") {
+            QFile f(docs);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString folder = tWorkSheetPrinter::sheetFolder();
+        const QString file = tWorkSheetPrinter::sheetFileName(feature("0", 0), true);
+        qputenv("HOME", before.toLocal8Bit());
+        QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(inDocuments ? docs : home).canonicalFilePath());
+        QCOMPARE(QFileInfo(file).absolutePath(), folder);
+    }
+
+    // A sheet that cannot be written to its file says so, and why.
+    void unwritableFileIsExplained_data()
+    {
+        QTest::addColumn<QString>("file"); // under a fresh folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("writable") << "sheet.pdf" << "";
+        QTest::newRow("missing folder") << "none/sheet.pdf" << "The folder \"%1/none\" does not exist.";
+        QTest::newRow("folder is a file") << "plain/sheet.pdf" << "\"%1/plain\" is not a folder.";
+        QTest::newRow("file is a folder") << "sub" << "\"%1/sub\" is a folder.";
+        QTest::newRow("read-only folder") << "locked/sheet.pdf" << "You have no permission to write \"%1/locked\".";
+    }
+    void unwritableFileIsExplained()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        if (file.startsWith("locked") && testsupport::runningAsRoot())
+            QSKIP("root writes into any folder");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile plain(dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QVERIFY(QDir(dir.path()).mkdir("locked"));
+        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+
+        // A PDF printer writing to the file, as the system print dialog
+        // leaves it when printing to a file.
+        struct PdfPrinter : tSheetPrinter {
+            QString path;
+            std::unique_ptr<QPrinter> printer;
+            QPaintDevice *beginSheet(QWidget *, const QSize &) override
+            {
+                printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(path);
+                return printer.get();
+            }
+            void endSheet() override { printer.reset(); }
+            QString outputFile() const override { return printer ? printer->outputFileName() : QString(); }
+        } pdf;
+        pdf.path = dir.filePath(file);
+        QStringList shown;
+        tSheetPrinter *before = tWorkSheetPrinter::setSheetPrinter(&pdf);
+        testsupport::onNextModal([&](QWidget *box) {
+            if (auto *label = box->findChild<QLabel *>("DlgLab"))
+                shown << box->windowTitle() << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            box->close();
+        }, 1500);
+        tWorkSheetPrinter(view).printSheet(feature("0", 0), true);
+        QTest::qWait(reason.isEmpty() ? 1600 : 0);
+        tWorkSheetPrinter::setSheetPrinter(before);
+        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (reason.isEmpty()) {
+            QCOMPARE(shown, QStringList());
+            QVERIFY(QFileInfo(pdf.path).size() > 0);
+            return;
+        }
+        QCOMPARE(shown, QStringList({"Worksheets", "The worksheet could not be written to \"" + pdf.path + "\". "
+                                                       + reason.arg(dir.path())}));
     }
 
     void sheetFileName_data()
@@ -528,6 +628,79 @@ private slots:
         }
         view->setPrintMode(false);
         QVERIFY(checked > 0);
+    }
+
+    // On no sheet of the game's maps does a number box cover a name, and
+    // every box stays on its square: every feature of every level, both
+    // sheets, as the job lays them out.
+    void numbersClearOfNames()
+    {
+        tFileXsDb data(testsupport::dataDbPath(), tFileXsDb::DataOnly{});
+        tLevelManager levels(nullptr, nullptr, &data);
+        tMapManager maps(nullptr, &data, &levels, app->languageManager());
+        maps.readMaps();
+        levels.makeStdLevelsCumulative();
+        MapWidget sheetView(app.get(), nullptr, "SheetView");
+        sheetView.setFileXs(&data);
+
+        // Checks the canvas when the sheet is about to be painted, then
+        // cancels it.
+        struct Checker : tSheetPrinter {
+            MapWidget *view = nullptr;
+            QString sheet;
+            QStringList faults;
+            int boxes = 0, names = 0;
+            QPaintDevice *beginSheet(QWidget *, const QSize &) override
+            {
+                QList<QPair<QString, QRectF>> shownNames;
+                for (MapWidgetItem *item : view->items())
+                    if (item->text() && item->text()->isVisible())
+                        shownNames << qMakePair(item->text()->text(), item->text()->sceneBoundingRect());
+                names += shownNames.size();
+                for (MapWidgetItem *item : view->items()) {
+                    MapWidgetNumLabel *label = item->numLabel();
+                    if (!label || !label->box() || !label->box()->isVisible())
+                        continue;
+                    ++boxes;
+                    const QRectF box = label->box()->sceneBoundingRect();
+                    const QRectF number = label->text()->sceneBoundingRect();
+                    if (!box.contains(QPointF(item->buttX(), item->buttY())) || !box.contains(number))
+                        faults << sheet + ": box " + label->text()->text() + " off its square";
+                    for (const auto &name : shownNames)
+                        if (name.second.intersects(box))
+                            faults << sheet + ": box " + label->text()->text() + " over \"" + name.first + "\"";
+                }
+                return nullptr;
+            }
+            void endSheet() override {}
+        } checker;
+        checker.view = &sheetView;
+        tSheetPrinter *before = tWorkSheetPrinter::setSheetPrinter(&checker);
+        QSet<QString> mapsSeen;
+        for (tLevel *level : levels.levels()) {
+            for (tLevelMap *map : level->mapList()) {
+                mapsSeen << map->idString();
+                for (tLevelMapFeature *f : map->featureList()) {
+                    sheetView.setMapFtr(f);
+                    sheetView.setPrintMode(true);
+                    for (bool solutions : {false, true}) {
+                        checker.sheet = tWorkSheetPrinter::sheetTitle(f) + (solutions ? " solutions" : " questions");
+                        tWorkSheetPrinter(&sheetView).printSheet(f, solutions);
+                    }
+                    sheetView.setPrintMode(false);
+                    // After the sheet every box is back on its square's centre.
+                    for (MapWidgetItem *item : sheetView.items())
+                        if (item->numLabel() && item->numLabel()->box())
+                            QCOMPARE(item->numLabel()->box()->pos(), QPointF(0, 0));
+                }
+            }
+        }
+        tWorkSheetPrinter::setSheetPrinter(before);
+        QCOMPARE(mapsSeen.size(), 16);
+        QVERIFY(checker.boxes > 1000);
+        QVERIFY(checker.names > 1000);
+        QVERIFY2(checker.faults.isEmpty(), qPrintable(QString::number(checker.faults.size()) + ": "
+                                                      + checker.faults.mid(0, 10).join("; ")));
     }
 
     void gameInProgressKeepsItsMap()

@@ -81,6 +81,8 @@ private slots:
     void deepNestingIsRefused();
     void nestingGuardCountsOnlyTags_data();
     void nestingGuardCountsOnlyTags();
+    void attributesPerElementAreCapped_data();
+    void attributesPerElementAreCapped();
     void externalEntitiesOpenNoLocalFile();
 };
 
@@ -665,6 +667,63 @@ void XmlReaderTest::nestingGuardCountsOnlyTags()
     XmlReader reader;
     testsupport::MessageCapture capture;
     QCOMPARE(reader.initContentsReader(text), parses);
+}
+
+void XmlReaderTest::attributesPerElementAreCapped_data()
+{
+    // The parser checks repeated attributes in quadratic time: an element
+    // with more attributes than any document needs is refused before it
+    // runs, with a warning naming the document. Only the '=' of attributes
+    // count, not those in values, comments or other markup.
+    const int limit = XmlReader::maxAttributes();
+    auto attributes = [](int count, const QString &value = QString("v")) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QString(" a%1=\"%2\"").arg(i).arg(value);
+        return text;
+    };
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("parses");
+    QTest::newRow("at the limit") << "<R><e" + attributes(limit) + "/></R>" << true;
+    QTest::newRow("one more") << "<R><e" + attributes(limit + 1) + "/></R>" << false;
+    QTest::newRow("one more on the root") << "<R" + attributes(limit + 1) + "></R>" << false;
+    QTest::newRow("far more") << "<R><e" + attributes(100000) + "></e></R>" << false;
+    QTest::newRow("the limit on each of many elements")
+        << "<R>" + ("<e" + attributes(limit) + "/>").repeated(20) + "</R>" << true;
+    QTest::newRow("'=' in values") << "<R><e" + attributes(limit, "a=b=c") + "/></R>" << true;
+    QTest::newRow("'=' in a comment") << "<R><!-- " + attributes(limit + 1) + " --><e/></R>" << true;
+    QTest::newRow("'=' in a processing instruction") << "<R><?pi " + attributes(limit + 1) + "?></R>" << true;
+    QTest::newRow("'=' in text") << "<R>" + QString("a=b ").repeated(limit + 1) + "</R>" << true;
+    QTest::newRow("after a document type declaration")
+        << "<!DOCTYPE R [<!ENTITY e \"x\">]><R><e" + attributes(limit + 1) + "/></R>" << false;
+    // Declared defaults are given to every element of their name (a few
+    // kilobytes of them stalled the parser for a minute), and an entity's
+    // markup is parsed wherever it is used.
+    QString defaults;
+    for (int i = 0; i <= limit; ++i)
+        defaults += QString("<!ATTLIST e d%1 CDATA \"v\">").arg(i);
+    QTest::newRow("declared defaults") << "<!DOCTYPE R [" + defaults + "]><R>" + QString("<e/>").repeated(1000) + "</R>" << false;
+    QTest::newRow("a few declared defaults")
+        << "<!DOCTYPE R [<!ATTLIST e d CDATA 'v' f CDATA \"w\">]><R><e" + attributes(limit - 2) + "/></R>" << true;
+    QTest::newRow("an entity of many attributes")
+        << "<!DOCTYPE R [<!ENTITY w \"<e" + attributes(limit + 1).replace("\"", "'") + "/>\">]><R>" + QString("&w;").repeated(1000)
+               + "</R>" << false;
+}
+
+void XmlReaderTest::attributesPerElementAreCapped()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, parses);
+    XmlReader reader;
+    testsupport::MessageCapture capture;
+    QCOMPARE(reader.initContentsReader(text, QStringLiteral("Some.xml")), parses);
+    const QStringList expected = parses ? QStringList()
+        : QStringList{QString("Warning .. an element of Some.xml has more than %1 attributes: the document is not read")
+                          .arg(XmlReader::maxAttributes()),
+                      "Quorvia Critical Error: initContentsReader() ... error parsing contents"};
+    QCOMPARE(capture.lines(), expected);
+    if (!parses)
+        QVERIFY(reader.document.documentElement().isNull()); // not parsed in part
 }
 
 void XmlReaderTest::externalEntitiesOpenNoLocalFile()

@@ -24,9 +24,9 @@
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
-        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program. The copy saved before is kept.</source>
+        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program.</source>
         <comment>Message Box</comment>
-        <translation>Ihre Einstellungen, Spieler und Stufen konnten nicht gespeichert werden in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Möglicherweise ist der Datenträger voll, die Datei schreibgeschützt oder von einem anderen Programm belegt. Die zuvor gespeicherte Fassung bleibt erhalten.</translation>
+        <translation>Ihre Einstellungen, Spieler und Stufen konnten nicht gespeichert werden in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Möglicherweise ist der Datenträger voll, die Datei schreibgeschützt oder von einem anderen Programm belegt.</translation>
     </message>
 </context>
 </TS>

@@ -24,9 +24,9 @@
         <translation>Configuración no guardada</translation>
     </message>
     <message>
-        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program. The copy saved before is kept.</source>
+        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program.</source>
         <comment>Message Box</comment>
-        <translation>No se pudieron guardar su configuración, jugadores y niveles en&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Puede que el disco esté lleno o que el archivo sea de solo lectura o esté ocupado por otro programa. Se conserva la copia guardada anteriormente.</translation>
+        <translation>No se pudieron guardar su configuración, jugadores y niveles en&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Puede que el disco esté lleno o que el archivo sea de solo lectura o esté ocupado por otro programa.</translation>
     </message>
 </context>
 </TS>

@@ -24,9 +24,9 @@
         <translation>Paramètres non enregistrés</translation>
     </message>
     <message>
-        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program. The copy saved before is kept.</source>
+        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program.</source>
         <comment>Message Box</comment>
-        <translation>Vos paramètres, joueurs et niveaux n&apos;ont pas pu être enregistrés dans&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Le disque est peut-être plein, ou le fichier est en lecture seule ou utilisé par un autre programme. La copie enregistrée auparavant est conservée.</translation>
+        <translation>Vos paramètres, joueurs et niveaux n&apos;ont pas pu être enregistrés dans&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Le disque est peut-être plein, ou le fichier est en lecture seule ou utilisé par un autre programme.</translation>
     </message>
 </context>
 </TS>

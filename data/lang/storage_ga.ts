@@ -24,9 +24,9 @@
         <translation>Socruithe gan sábháil</translation>
     </message>
     <message>
-        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program. The copy saved before is kept.</source>
+        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program.</source>
         <comment>Message Box</comment>
-        <translation>Níorbh fhéidir do shocruithe, d&apos;imreoirí ná do leibhéil a shábháil i&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;B&apos;fhéidir go bhfuil an diosca lán, nó go bhfuil an comhad inléite amháin nó á choinneáil ag ríomhchlár eile. Coinnítear an chóip a sábháladh roimhe seo.</translation>
+        <translation>Níorbh fhéidir do shocruithe, d&apos;imreoirí ná do leibhéil a shábháil i&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;B&apos;fhéidir go bhfuil an diosca lán, nó go bhfuil an comhad inléite amháin nó á choinneáil ag ríomhchlár eile.</translation>
     </message>
 </context>
 </TS>

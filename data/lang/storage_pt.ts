@@ -24,9 +24,9 @@
         <translation>Definições não guardadas</translation>
     </message>
     <message>
-        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program. The copy saved before is kept.</source>
+        <source>Your settings, players and levels could not be saved in&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;The disk may be full or the file may be read-only or held by another program.</source>
         <comment>Message Box</comment>
-        <translation>Não foi possível guardar as suas definições, jogadores e níveis em&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;O disco pode estar cheio ou o ficheiro pode ser só de leitura ou estar a ser usado por outro programa. A cópia guardada anteriormente é mantida.</translation>
+        <translation>Não foi possível guardar as suas definições, jogadores e níveis em&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;O disco pode estar cheio ou o ficheiro pode ser só de leitura ou estar a ser usado por outro programa.</translation>
     </message>
 </context>
 </TS>

@@ -27,5 +27,35 @@
         <comment>QPushButton</comment>
         <translation>Drucken</translation>
     </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <comment>error message</comment>
+        <translation>Das Arbeitsblatt konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Das Arbeitsblatt konnte nicht in &quot;%1&quot; geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <comment>error message</comment>
+        <translation>Der Ordner &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Sie haben keine Berechtigung, in &quot;%1&quot; zu schreiben.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,35 @@
         <comment>QPushButton</comment>
         <translation>Imprimir</translation>
     </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <comment>error message</comment>
+        <translation>No se pudo imprimir la hoja de ejercicios.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>No se pudo escribir la hoja de ejercicios en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <comment>error message</comment>
+        <translation>La carpeta &quot;%1&quot; no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; es una carpeta.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>No tiene permiso para escribir en &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

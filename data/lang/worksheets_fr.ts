@@ -27,5 +27,35 @@
         <comment>QPushButton</comment>
         <translation>Imprimer</translation>
     </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <comment>error message</comment>
+        <translation>La fiche d&apos;exercices n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>La fiche d&apos;exercices n&apos;a pas pu être écrite dans &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <comment>error message</comment>
+        <translation>Le dossier &quot;%1&quot; n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; est un dossier.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

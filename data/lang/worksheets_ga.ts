@@ -27,5 +27,35 @@
         <comment>QPushButton</comment>
         <translation>Priontáil</translation>
     </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <comment>error message</comment>
+        <translation>Níorbh fhéidir an bhileog oibre a phriontáil.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Níorbh fhéidir an bhileog oibre a scríobh chuig &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <comment>error message</comment>
+        <translation>Níl an fillteán &quot;%1&quot; ann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <comment>error message</comment>
+        <translation>Ní fillteán é &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <comment>error message</comment>
+        <translation>Is fillteán é &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Níl cead agat scríobh chuig &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,35 @@
         <comment>QPushButton</comment>
         <translation>Imprimir</translation>
     </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <comment>error message</comment>
+        <translation>Não foi possível imprimir a ficha de trabalho.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be written to &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Não foi possível escrever a ficha de trabalho em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <comment>error message</comment>
+        <translation>A pasta &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <comment>error message</comment>
+        <translation>&quot;%1&quot; é uma pasta.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write &quot;%1&quot;.</source>
+        <comment>error message</comment>
+        <translation>Não tem permissão para escrever em &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game on an X desktop with a window manager, driven by real X events
 // (xdotool): the game details panel stays above the main window from
-// start-up and through every click of a whole game; "+" typed as Shift+"="
-// and the keypad's keys zoom exactly one step; before any game the map view
-// shows no bright empty square; the New Game dialog at start-up keeps the
-// focus once the panel is up, so that its keys work. Run by run-on-desk.sh under Xvfb.
+// start-up and through every click of a whole game, and never covers the
+// asked square; a panel the user dragged stays where it was put; "+" typed
+// as Shift+"=" and the keypad's keys zoom exactly one step; before any game
+// the map view shows no bright empty square; the New Game dialog at
+// start-up, the one opened by M and the game-over dialog take Return and
+// Escape once the panel is up. Run by run-on-desk.sh under Xvfb; the key
+// for the start-up dialog is QUORVIA_DESK_START_KEY (Escape when unset).
 #include "tests/testsupport.h"
 
 #include "game/GameControl.h"
+#include "game/PanelPlace.h"
 #include "app/MainWidget.h"
 #include "mapview/MapScale.h"
 #include "mapview/MapWidget.h"
@@ -15,6 +19,7 @@
 #include "newgame/PickMapDialog.h"
 #include "game/ScoreWidget.h"
 #include "app/application.h"
+#include "model/Map.h"
 #include "storage/FileXsDb.h"
 
 #include <QAbstractButton>
@@ -25,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <QPointer>
 #include <QWindow>
 #include <memory>
 
@@ -82,6 +88,72 @@ void key(const QString &name)
     run("xdotool", {"key", name});
 }
 
+// What a real key did to a modal dialog.
+struct KeyOutcome
+{
+    bool cancelled = false; // set by the test: act on no further dialog
+    bool seen = false;   // a modal dialog came up
+    bool active = false; // it was the active window before the key
+    bool closed = false; // the key closed it
+    QString name;        // its object name
+    QString activeName;  // the active window's title when it was not active
+};
+
+// Presses a real key in the next modal dialog (of that object name, when
+// one is given), once the window manager has made it active, and waits for
+// it to close. Polls by a timer, so that it also acts on a dialog opened
+// inside another one's loop.
+void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome, const QString &onlyName = QString())
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    auto elapsed = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        *elapsed += 20;
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || outcome->cancelled || (!onlyName.isEmpty() && dialog->objectName() != onlyName)) {
+            if (*elapsed > 20000 || outcome->cancelled) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        outcome->seen = true;
+        outcome->name = dialog->objectName();
+        outcome->active = QTest::qWaitForWindowActive(dialog, 3000);
+        if (!outcome->active && QApplication::activeWindow())
+            outcome->activeName = QApplication::activeWindow()->windowTitle();
+        QPointer<QWidget> open = dialog;
+        key(keyName);
+        QElapsedTimer clock;
+        clock.start();
+        // Long enough for a dialog that the key opens inside this one (the
+        // game-over dialog's New Game) to come up and be answered first.
+        while (open && open->isVisible() && clock.elapsed() < 12000)
+            QTest::qWait(20);
+        outcome->closed = !open || !open->isVisible();
+        if (auto *box = qobject_cast<QDialog *>(open.data()); box && box->isVisible())
+            box->reject();
+    });
+    timer->start();
+}
+
+QString describe(const KeyOutcome &outcome)
+{
+    return QStringLiteral("dialog %1 seen %2 active %3 (active window: %4) closed %5")
+        .arg(outcome.name).arg(outcome.seen).arg(outcome.active).arg(outcome.activeName).arg(outcome.closed);
+}
+
+// Whether the panel's frame, as the window manager has it, covers a square
+// of the view.
+bool panelOver(ScoreWidget *panel, MapWidgetCanvasView *view, const QRectF &canvasRect)
+{
+    const QRect square = view->mapFromScene(canvasRect).boundingRect().translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
+    return panelCovers(panel->frameGeometry(), square);
+}
+
 // Accepts the next New Game dialog, or closes the game-over dialog.
 void acceptNextNewGame()
 {
@@ -106,6 +178,11 @@ private slots:
     void zoomKeysStepOnce_data();
     void zoomKeysStepOnce();
     void panelStaysAboveThroughAGame();
+    void gameOverDialogTakesTheKeys_data();
+    void gameOverDialogTakesTheKeys();
+    void newGameByKeyTakesTheKeys_data();
+    void newGameByKeyTakesTheKeys();
+    void draggedPanelStays();
 
 private:
     std::unique_ptr<tApplication> app;
@@ -115,6 +192,7 @@ private:
     bool startDialogActive = false;
     bool startDialogClosedByKey = false;
     QString activeAtStart;
+    QString startKey;
 };
 
 void DeskGameTest::initTestCase()
@@ -127,6 +205,7 @@ void DeskGameTest::initTestCase()
             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
             "<PelqML Version=\"1\"><Settings><Lang Name=\"English\"/></Settings></PelqML>\n"));
     }
+    startKey = qEnvironmentVariable("QUORVIA_DESK_START_KEY", QStringLiteral("Escape"));
     // The start-up dialog opens inside the application object's
     // constructor; the panel is shown once the main window is mapped.
     testsupport::onNextModal([this](QWidget *dialog) {
@@ -145,7 +224,7 @@ void DeskGameTest::initTestCase()
         startDialogActive = QTest::qWaitForWindowActive(dialog, 2000);
         if (QWidget *active = QApplication::activeWindow())
             activeAtStart = active->windowTitle();
-        key("Escape");
+        key(startKey);
         clock.restart();
         while (dialog->isVisible() && clock.elapsed() < 3000)
             QTest::qWait(20);
@@ -170,6 +249,8 @@ void DeskGameTest::startUpDialogHasTheKeys()
 {
     QVERIFY2(startDialogActive, qPrintable("active window: " + activeAtStart));
     QVERIFY(startDialogClosedByKey);
+    // Return is Ok: a game runs; Escape cancels: none.
+    QCOMPARE(bool(app->gameControl()->currentQuestion()), startKey == QStringLiteral("Return"));
 }
 
 void DeskGameTest::noBrightSquareBeforeAnyGame()
@@ -195,15 +276,16 @@ void DeskGameTest::panelAboveMainWindowAtStart()
     QString order;
     QVERIFY2(stackedAbove(main->scoreWidget(), main, &order), qPrintable(order));
     ScoreWidget *panel = main->scoreWidget();
-    // At its place: (560, 25) on the frame's left edge, between the top of
-    // the frame and the top of the panel inside it (window managers differ
-    // in which corner they put there).
+    // No map yet: framed by the window manager, the panel stands in the map
+    // view's top right corner.
     QTest::qWait(300);
     const QRect frame = panel->frameGeometry();
-    const QRect inside = panel->geometry();
-    QVERIFY2(qAbs(frame.left() - 560) <= 1 && frame.top() <= 25 && 25 <= inside.top(),
-             qPrintable(QStringLiteral("frame %1,%2 panel %3,%4")
-                            .arg(frame.left()).arg(frame.top()).arg(inside.left()).arg(inside.top())));
+    const QRect view = main->panelScene().view;
+    QVERIFY2(view.contains(frame) && view.right() - frame.right() <= 10 && frame.top() - view.top() <= 10,
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 in view %5,%6 %7x%8, moved by the user: %9")
+                            .arg(frame.left()).arg(frame.top()).arg(frame.width()).arg(frame.height())
+                            .arg(view.left()).arg(view.top()).arg(view.width()).arg(view.height())
+                            .arg(panel->userPlaced())));
 }
 
 void DeskGameTest::zoomKeysStepOnce_data()
@@ -272,6 +354,8 @@ void DeskGameTest::panelStaysAboveThroughAGame()
         MapWidgetCanvasView *view = main->mapWidget()->canvasView();
         view->ensureVisible(item->rect()->sceneBoundingRect());
         QTest::qWait(50);
+        // The asked square is not under the panel.
+        QTRY_VERIFY2(!panelOver(panel, view, item->rect()->sceneBoundingRect()), qPrintable(expected->text()));
         const QPoint local = view->mapFromScene(item->rect()->sceneBoundingRect().center());
         // The game-over dialog after the last answer is closed.
         testsupport::clickInNextModal(QStringLiteral("ButtCancel"));
@@ -285,6 +369,135 @@ void DeskGameTest::panelStaysAboveThroughAGame()
     QVERIFY(answered > 0);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(panel->gameState(), 1);
+}
+
+void DeskGameTest::gameOverDialogTakesTheKeys_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void DeskGameTest::gameOverDialogTakesTheKeys()
+{
+    // The game is over: a click on a square opens the game-over dialog.
+    QFETCH(QString, keyName);
+    tGameControl *control = app->gameControl();
+    QVERIFY(control->currentGame() && !control->currentQuestion());
+    auto outcome = std::make_shared<KeyOutcome>();
+    auto next = std::make_shared<KeyOutcome>();
+    keyInNextModal(keyName, outcome);
+    // Return may be taken by the "New Game" button: that dialog then opens
+    // inside the game-over dialog's loop and goes by Escape.
+    keyInNextModal(QStringLiteral("Escape"), next, QStringLiteral("MapDlg"));
+    main->activateWindow();
+    QTRY_VERIFY(main->isActiveWindow());
+    MapWidgetCanvasView *view = main->mapWidget()->canvasView();
+    QVERIFY(!main->mapWidget()->items().isEmpty());
+    // A square of the level that the panel leaves free.
+    ScoreWidget *panel = main->scoreWidget();
+    MapWidgetItem *item = nullptr;
+    for (MapWidgetItem *candidate : main->mapWidget()->items()) {
+        if (!candidate->rect() || !candidate->rect()->isVisible())
+            continue;
+        view->ensureVisible(candidate->rect()->sceneBoundingRect());
+        QTest::qWait(20);
+        if (!panelOver(panel, view, candidate->rect()->sceneBoundingRect())) {
+            item = candidate;
+            break;
+        }
+    }
+    QVERIFY(item);
+    // What is checked here is the keys; a click that the desktop lost (the
+    // panel still settling) is sent again.
+    QTest::qWait(1500);
+    for (int tries = 0; tries < 3 && !outcome->seen; ++tries) {
+        main->activateWindow();
+        QTest::qWait(100);
+        clickAt(view->viewport()->mapToGlobal(view->mapFromScene(item->rect()->sceneBoundingRect().center())));
+        QElapsedTimer clock;
+        clock.start();
+        while (!outcome->seen && clock.elapsed() < 3000)
+            QTest::qWait(20);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(outcome->closed || (outcome->seen && !QApplication::activeModalWidget()), qPrintable(describe(*outcome) + QStringLiteral(" next: ") + describe(*next) + QStringLiteral(" modal: ") + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString())), 20000);
+    next->cancelled = true;
+    QVERIFY2(outcome->active && outcome->closed, qPrintable(describe(*outcome)));
+    if (next->seen)
+        QVERIFY2(next->active && next->closed, qPrintable(describe(*next)));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void DeskGameTest::newGameByKeyTakesTheKeys_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Return") << "Return" << true;
+    QTest::newRow("Escape") << "Escape" << false;
+}
+
+void DeskGameTest::newGameByKeyTakesTheKeys()
+{
+    // M on the main window opens the New Game dialog; Return starts the
+    // chosen game, Escape leaves the game as it was.
+    QFETCH(QString, keyName);
+    QFETCH(bool, starts);
+    tGameControl *control = app->gameControl();
+    tGame *before = control->currentGame();
+    main->activateWindow();
+    QTRY_VERIFY(main->isActiveWindow());
+    auto outcome = std::make_shared<KeyOutcome>();
+    keyInNextModal(keyName, outcome);
+    key("m");
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->seen && !QApplication::activeModalWidget(), 10000);
+    QVERIFY2(outcome->active && outcome->closed, qPrintable(describe(*outcome)));
+    QCOMPARE(outcome->name, QStringLiteral("MapDlg"));
+    QCOMPARE(control->currentGame() != before, starts);
+    if (starts)
+        QVERIFY(control->currentQuestion());
+}
+
+void DeskGameTest::draggedPanelStays()
+{
+    // A game runs (the New Game by Return above). The user drags the panel
+    // by its title bar over the map; it stays there through the answers.
+    tGameControl *control = app->gameControl();
+    QVERIFY(control->currentQuestion());
+    ScoreWidget *panel = main->scoreWidget();
+    main->activateWindow();
+    QTRY_VERIFY(main->isActiveWindow());
+    QTest::qWait(1600);
+    const QRect frame = panel->frameGeometry();
+    const QRect inside = panel->geometry();
+    const QPoint grip(inside.left() + 30, (frame.top() + inside.top()) / 2);
+    const QPoint to = grip - QPoint(300, -200);
+    run("xdotool", {"mousemove", "--sync", QString::number(grip.x()), QString::number(grip.y())});
+    run("xdotool", {"mousedown", "1"});
+    for (int i = 1; i <= 10; ++i) {
+        const QPoint at = grip + (to - grip) * i / 10;
+        run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(30);
+    }
+    run("xdotool", {"mouseup", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(panel->frameGeometry().topLeft() != frame.topLeft(), 5000);
+    QTest::qWait(300);
+    const QPoint dragged = panel->frameGeometry().topLeft();
+    QVERIFY2((dragged - (frame.topLeft() + to - grip)).manhattanLength() <= 20,
+             qPrintable(QStringLiteral("dragged to %1,%2").arg(dragged.x()).arg(dragged.y())));
+    QVERIFY(panel->userPlaced());
+
+    int answered = 0;
+    while (tMapItem *expected = control->currentQuestion()) {
+        MapWidgetItem *item = main->mapWidget()->findItem(expected);
+        QVERIFY(item);
+        testsupport::clickInNextModal(QStringLiteral("ButtCancel"));
+        main->mapWidget()->slotButtActivated(item);
+        QTRY_VERIFY_WITH_TIMEOUT(control->currentQuestion() != expected, 5000);
+        QTest::qWait(50);
+        QCOMPARE(panel->frameGeometry().topLeft(), dragged);
+        QVERIFY(++answered < 200);
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 QUORVIA_TEST_MAIN(DeskGameTest)

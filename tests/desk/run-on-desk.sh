@@ -2,37 +2,41 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a virtual X desktop with a real window manager:
 #   run-on-desk.sh WM PROGRAM [ARGS...]
-# Starts Xvfb on a free display and the window manager (openbox, metacity),
+# Starts Xvfb on a free display and the window manager (openbox, metacity,
+# xfwm4, which runs in a D-Bus session of its own),
 # runs PROGRAM there with QT_QPA_PLATFORM=xcb, then stops both. Exits 77
 # (skipped) when Xvfb, the window manager or the X tools are missing.
 set -u
 wm=$1
 shift
-for tool in Xvfb xdotool xprop "$wm"; do
+tools=(Xvfb xdotool xprop "$wm")
+[ "$wm" = xfwm4 ] && tools+=(dbus-run-session)
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
   fi
 done
 
-display=""
-for n in $(seq 120 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "skipped: no free X display"; exit 77; }
-
-Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb chooses a free display itself and writes its number, so that checks
+# started side by side never share one.
+dfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$dfile" >/dev/null 2>&1 &
 xpid=$!
 wpid=""
 cleanup() {
   [ -n "$wpid" ] && kill "$wpid" 2>/dev/null
   kill "$xpid" 2>/dev/null
   wait 2>/dev/null
+  rm -f "$dfile"
 }
 trap cleanup EXIT
+for _ in $(seq 200); do
+  [ -s "$dfile" ] && break
+  sleep 0.05
+done
+display=$(head -n 1 "$dfile")
+[ -n "$display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 200); do
   [ -e "/tmp/.X11-unix/X$display" ] && xprop -root >/dev/null 2>&1 && break
@@ -42,6 +46,7 @@ xprop -root >/dev/null 2>&1 || { echo "skipped: Xvfb did not start"; exit 77; }
 
 case $wm in
   metacity) metacity --replace >/dev/null 2>&1 & ;;
+  xfwm4) dbus-run-session -- xfwm4 --replace >/dev/null 2>&1 & ;;
   *) "$wm" >/dev/null 2>&1 & ;;
 esac
 wpid=$!

@@ -8,7 +8,16 @@
 // flash tick count until the view has painted what they changed; showing a
 // map counts until the whole view is painted. A press is also measured on a
 // map of 2,400 items.
+//
+// Then documents no real data set holds, each read as start-up reads it and
+// counted until it is read and, for the map view, shown and cleared again:
+//   scale hostile-<figure> <n>:<ms>
+// 20,000 categories in one map document; 100,000 attributes of one element
+// in the settings, the custom levels and a map document; a custom levels
+// text of 20,000 levels; a pointer line of 1,000,000 points.
 #include "tools/bench/bench.h"
+
+#include "app/SettingsFile.h"
 
 #include "game/Game.h"
 #include "game/GameControl.h"
@@ -378,6 +387,150 @@ void scaleBench()
                         << QString::number(figures.pressMs, 'f', 2) << Qt::endl;
 }
 
-bench::Register reg("scale", scaleBench);
+// ------------------------------------------------------------ hostile sizes
+
+QString hostileHead()
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<PelqML version=\"1.0\"><Head>"
+                          "<Map DisplayName=\"Hostile\" Id=\"H\" AiFileId=\"H-1\"/></Head><Features>\n");
+}
+
+// One map document of `count` categories, each with a picture and an item.
+QString manyCategories(int count)
+{
+    QString text = hostileHead();
+    for (int i = 0; i < count; ++i)
+        text += QString("<Feature Name=\"C%1\" Id=\"C%1\"><Backgrounds><Background Id=\"B\" Name=\"B\" "
+                        "ExportPix=\"Scale_Places.png\"/></Backgrounds><Levels><Level Id=\"0\"><Item Id=\"I\" "
+                        "Text=\"Place\" Btn=\"50;50\"/></Level></Levels></Feature>\n")
+                    .arg(i);
+    return text + "</Features></PelqML>\n";
+}
+
+// ` a0="0" a1="1" ...`: `count` attributes, each a few characters.
+QString manyAttributes(int count)
+{
+    QString text;
+    text.reserve(count * 12);
+    for (int i = 0; i < count; ++i)
+        text += QString(" a%1=\"%1\"").arg(i);
+    return text;
+}
+
+// One map document whose single item has a pointer line of `count` points.
+QString longLine(int count)
+{
+    QString line;
+    line.reserve(count * 10);
+    for (int i = 0; i < count; ++i)
+        line += QString("%1;%2;").arg(40 + i % 1000).arg(40 + (i / 1000) % 1000);
+    return hostileHead()
+        + "<Feature Name=\"Places\" Id=\"PLC\"><Backgrounds><Background Id=\"POL\" Name=\"Places\" "
+          "ExportPix=\"Scale_Places.png\"/></Backgrounds><Levels><Level Id=\"0\"><Item Id=\"I\" Text=\"Place\" "
+          "Btn=\"50;50\" Ptr=\"" + line + "\"/></Level></Levels></Feature></Features></PelqML>\n";
+}
+
+QString customLevelsDocument(const QString &body)
+{
+    return "<?xml version = \"1.0\" encoding = \"ISO-8859-1\" ?>\n<PelqML version=\"1.0\"><Head>"
+           "<Title>Quorvia Custom Levels </Title></Head><CustomLevels>" + body + "</CustomLevels></PelqML>\n";
+}
+
+// A custom level entry holding the first map's first item.
+QString customLevel(const QString &name)
+{
+    return QString("<Level Name=\"%1\"><Maps><Map Name=\"Map 0\" Id=\"M0\"><Features><Feature Name=\"Places\" "
+                   "Id=\"POL\" CapId=\"PLC\"><MapItems><MapItem Name=\"Place 0\" Id=\"I0\"/></MapItems>"
+                   "</Feature></Features></Map></Maps></Level>")
+        .arg(name);
+}
+
+double onceMs(const std::function<void()> &work)
+{
+    return medianMs(1, nullptr, work);
+}
+
+void hostileBench()
+{
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QString db = makeDatabase("hostile", 1, 10);
+    std::vector<std::pair<QString, Point>> lines;
+
+    // Categories: the document read, the standard levels made cumulative,
+    // the model deleted again.
+    {
+        const QString text = manyCategories(20000);
+        lines.push_back({"categories", {20000, onceMs([&] {
+                             Model model(db);
+                             model.maps->readDocument("Hostile.xml", text);
+                             model.levels->makeStdLevelsCumulative();
+                         })}});
+    }
+    // Attributes of one element, in each of the three documents.
+    const QString attributes = manyAttributes(100000);
+    {
+        const QString text = "<?xml version = \"1.0\" encoding = \"ISO-8859-1\" ?>\n<PelqML version=\"1.0\">"
+                             "<Head><Title>Quorvia Settings </Title></Head><Settings><Players Current=\"Ben\""
+                             + attributes + "/></Settings></PelqML>\n";
+        lines.push_back({"attributes-settings", {100000, onceMs([&] {
+                             tSettingsFile settings(nullptr, tSettingsOwners());
+                             settings.fromXml(text);
+                         })}});
+    }
+    {
+        Model model(db);
+        model.readAll();
+        const QString text = customLevelsDocument("<Level Name=\"Mine\"" + attributes + "/>");
+        lines.push_back({"attributes-custom-levels", {100000, onceMs([&] { model.levels->parseCustomLevels(text); })}});
+    }
+    {
+        const QString text = hostileHead()
+            + "<Feature Name=\"Places\" Id=\"PLC\"" + attributes + "/></Features></PelqML>\n";
+        lines.push_back({"attributes-map-document", {100000, onceMs([&] {
+                             Model model(db);
+                             model.maps->readDocument("Hostile.xml", text);
+                         })}});
+    }
+    // Levels: a custom levels text of 20,000 entries.
+    {
+        Model model(db);
+        model.readAll();
+        QString body;
+        for (int i = 0; i < 20000; ++i)
+            body += customLevel(QString("Level %1").arg(i));
+        const QString text = customLevelsDocument(body);
+        lines.push_back({"custom-levels", {20000, onceMs([&] { model.levels->parseCustomLevels(text); })}});
+    }
+    // Points: the document read, its feature shown in the map view and
+    // cleared again, the view and the model deleted.
+    {
+        const QString text = longLine(1000000);
+        lines.push_back({"points", {1000000, onceMs([&] {
+                             Model model(db);
+                             model.maps->readDocument("Hostile.xml", text);
+                             model.levels->makeStdLevelsCumulative();
+                             MapWidget view(nullptr);
+                             view.setFileXs(model.xs.get());
+                             view.resize(800, 600);
+                             view.show();
+                             view.setMapFtr(model.firstFeature());
+                             view.canvasView()->viewport()->repaint();
+                             view.setMapFtr(nullptr);
+                         })}});
+    }
+    qInstallMessageHandler(previous);
+    for (const auto &line : lines)
+        QTextStream(stdout) << "scale hostile-" << line.first << ' ' << line.second.n << ':'
+                            << QString::number(line.second.ms, 'f', 2) << Qt::endl;
+}
+
+void allScaleBench()
+{
+    scaleBench();
+    hostileBench();
+}
+
+bench::Register reg("scale", allScaleBench);
 
 } // namespace

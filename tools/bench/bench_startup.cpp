@@ -1,156 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of the whole program against a bare Qt program (quorvia-bare-qt:
-// a maximised window with a 1400 x 1100 picture and a window-modal dialog),
-// both run as child processes, alternately. Each run has a fresh HOME that
+// Start-up of the whole program against the plainest Qt program that shows
+// the same (quorvia-bare-qt: a maximised window with a 1400 x 1100 picture
+// and a window-modal dialog), both run as child processes on the X display,
+// in paired rounds whose order alternates. Each run has a fresh HOME that
 // one unmeasured run has used before (so it is the user's second start);
 // its user database holds settings, so that the first-run chooser stays
-// shut. The programs append time stamps to the file that
-// QUORVIA_STARTUP_TRACE names; the figures are the medians over the runs of
-//   - exec to the dialog's first paint, for both programs, and their ratio,
-//   - Quorvia's steps in start-up order,
-//   - the peak memory when the dialog has painted.
-// The children run on the bench's own platform: offscreen by default, the
-// real display under xdesk (tools/bench/compare-startup.sh). Settings:
-// QUORVIA_BENCH_RUNS (default 5).
+// shut. A run is timed from exec to the first damage of its "New Game"
+// dialog that the X server reports (DAMAGE), and its memory is read from
+// /proc at that moment and again when the dialog has been idle for 3 s
+// (Quorvia writes its sounds and plays the start sound meanwhile). The
+// figures are medians with their spread:
+//   - exec to the dialog's first paint, for both programs, and the ratio of
+//     each round's pair,
+//   - the resident memory and its peak at the paint and after 3 s idle,
+//   - Quorvia's steps in start-up order, from the time stamps that it
+//     appends to the file that QUORVIA_STARTUP_TRACE names.
+// Needs an X display with a window manager: tools/bench/compare-startup.sh
+// runs it under xdesk. Settings: QUORVIA_BENCH_RUNS (rounds, default 15).
 #include "tools/bench/bench.h"
+#include "tools/bench/startup.h"
+#include "tools/bench/xwatch.h"
 
 #include "app/MainWidget.h"
 #include "app/application.h"
-#include "storage/FileXsDb.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QProcess>
 #include <QTextStream>
-#include <QThread>
-#include <algorithm>
-#include <chrono>
-#include <map>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-const int timeoutMs = 60000;
-
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// The resident high-water mark of a running process, in MiB; 0 when unknown.
-double peakMemoryOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QStringList lines = QString::fromLatin1(status.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        if (line.startsWith(QLatin1String("VmHWM:")))
-            return line.section(QLatin1Char(':'), 1).simplified().section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
-    return 0;
-}
-
-// A fresh HOME whose user database holds a settings document choosing English.
-QString freshHome(int run, const QString &program)
-{
-    const QString home = bench::scratchFolder() + QStringLiteral("/startup-home-%1-%2").arg(program).arg(run);
-    const QString userFolder = home + QStringLiteral("/.Quorvia3");
-    QDir().mkpath(userFolder);
-    tFileXsDb xs(nullptr, QCoreApplication::applicationDirPath() + QStringLiteral("/Daredo.sq"),
-                 userFolder + QStringLiteral("/Zevuze.sq"));
-    xs.saveSettingsText(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-                                       "<PelqML Version=\"1\"><Settings><Lang Name=\"English\"/>"
-                                       "</Settings></PelqML>\n"));
-    return home;
-}
-
-struct Run {
-    bool reached = false;
-    QString failure;
-    std::map<QString, double> msFromExec; // step -> ms after exec
-    double peakMiB = 0;
-};
-
-// The stamps written so far, in ms after t0.
-std::map<QString, double> readTrace(const QString &path, qint64 t0)
-{
-    std::map<QString, double> steps;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return steps;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const int tab = line.lastIndexOf('\t');
-        if (tab <= 0)
-            continue;
-        const QString step = QString::fromLatin1(line.left(tab));
-        if (steps.count(step) == 0)
-            steps[step] = (line.mid(tab + 1).toLongLong() - t0) / 1e6;
-    }
-    return steps;
-}
-
-Run runOnce(const QString &program, const QStringList &args, const QString &home, const QString &tracePath)
-{
-    QFile::remove(tracePath);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
-    env.insert(QStringLiteral("QUORVIA_STARTUP_TRACE"), tracePath);
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-
-    Run run;
-    const qint64 t0 = nowNs();
-    process.start(program, args);
-    if (!process.waitForStarted(timeoutMs)) {
-        run.failure = QStringLiteral("the program did not start");
-        return run;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs && process.state() != QProcess::NotRunning) {
-        QFile trace(tracePath);
-        if (trace.open(QIODevice::ReadOnly) && trace.readAll().contains("painted MapDlg\t")) {
-            run.peakMiB = peakMemoryOf(process.processId());
-            run.reached = true;
-            break;
-        }
-        QThread::usleep(500);
-    }
-    if (!run.reached)
-        run.failure = process.state() == QProcess::NotRunning
-            ? QStringLiteral("the program ended before its dialog painted")
-            : QStringLiteral("no dialog within the time limit");
-    // SIGTERM ends Quorvia's loops (its shut-down then runs as usual) and
-    // the bare program at once.
-    if (process.state() != QProcess::NotRunning) {
-        process.terminate();
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-    run.msFromExec = readTrace(tracePath, t0);
-    return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using bench::Run;
 
 // Quorvia's steps: name shown, stamp at the step's end (the step starts at
 // the previous stamp).
@@ -176,7 +60,7 @@ const Step quorviaSteps[] = {
     {"main window shown", "main window shown"},
     {"splash finish", "splash closed"},
     {"main window and panel on the screen (window manager)", "main window on the screen"},
-    {"New Game dialog to its first paint", "painted MapDlg"},
+    {"New Game dialog to its first paint (as the program sees it)", "painted MapDlg"},
 };
 
 void report(const QString &what, const std::vector<Run> &runs, const Step *steps, int stepCount)
@@ -198,28 +82,35 @@ void report(const QString &what, const std::vector<Run> &runs, const Step *steps
             ms.push_back(end->second - start);
         }
         if (!ms.empty())
-            bench::figure(what + QStringLiteral(" step: ") + QLatin1String(steps[i].label), median(ms),
-                          QStringLiteral("ms"));
+            bench::figure(what + QStringLiteral(" step: ") + QLatin1String(steps[i].label),
+                          bench::spreadOf(ms).median, QStringLiteral("ms"));
     }
 }
 
-double medianOf(const std::vector<Run> &runs, const char *stamp)
+std::vector<double> figuresOf(const std::vector<Run> &runs, const std::function<double(const Run &)> &of)
 {
-    std::vector<double> ms;
-    for (const Run &run : runs) {
-        const auto at = run.msFromExec.find(QLatin1String(stamp));
-        if (at != run.msFromExec.end())
-            ms.push_back(at->second);
-    }
-    return median(ms);
-}
-
-double medianPeak(const std::vector<Run> &runs)
-{
-    std::vector<double> peaks;
+    std::vector<double> values;
     for (const Run &run : runs)
-        peaks.push_back(run.peakMiB);
-    return median(peaks);
+        values.push_back(of(run));
+    return values;
+}
+
+void reportProgram(const QString &what, const std::vector<Run> &runs)
+{
+    bench::figure(what + QStringLiteral(" exec to the New Game dialog's first X damage"),
+                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.paintMs; })), QStringLiteral("ms"));
+    bench::figure(what + QStringLiteral(" resident memory at that paint"),
+                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.atPaint.residentMiB; })),
+                  QStringLiteral("MiB"));
+    bench::figure(what + QStringLiteral(" peak memory at that paint"),
+                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.atPaint.peakMiB; })),
+                  QStringLiteral("MiB"));
+    bench::figure(what + QStringLiteral(" resident memory after 3 s idle"),
+                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.idle.residentMiB; })),
+                  QStringLiteral("MiB"));
+    bench::figure(what + QStringLiteral(" peak memory after 3 s idle"),
+                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.idle.peakMiB; })),
+                  QStringLiteral("MiB"));
 }
 
 // Building and showing the help window when it is first opened, in this
@@ -252,44 +143,60 @@ void startupBench()
     const QString dir = QCoreApplication::applicationDirPath();
     const QString quorvia = dir + QStringLiteral("/quorvia");
     const QString bare = dir + QStringLiteral("/quorvia-bare-qt");
-    if (!QFileInfo(quorvia).isExecutable()) {
-        bench::figure(QStringLiteral("ERROR: no program at ") + quorvia, 0, QString());
+    if (!QFileInfo(quorvia).isExecutable() || !QFileInfo(bare).isExecutable()) {
+        bench::figure(QStringLiteral("ERROR: no program at ") + quorvia + QStringLiteral(" or ") + bare, 0,
+                      QString());
         return;
     }
-    const bool withBare = QFileInfo(bare).isExecutable();
-    const QString picture = bench::scratchFolder() + QStringLiteral("/bare-picture.png");
-    if (withBare)
-        QProcess::execute(bare, {QStringLiteral("--make-picture"), picture});
-    const int runs = std::max(1, qEnvironmentVariableIntValue("QUORVIA_BENCH_RUNS") > 0
-                                     ? qEnvironmentVariableIntValue("QUORVIA_BENCH_RUNS")
-                                     : 5);
+    bench::XWatch x;
+    if (!x.isOpen()) {
+        bench::figure(QStringLiteral("ERROR: ") + x.error() + QStringLiteral("; run tools/bench/compare-startup.sh"),
+                      0, QString());
+        return;
+    }
+    const int rounds = qEnvironmentVariableIntValue("QUORVIA_BENCH_RUNS") > 0
+        ? qEnvironmentVariableIntValue("QUORVIA_BENCH_RUNS")
+        : 15;
     const QString trace = bench::scratchFolder() + QStringLiteral("/startup-trace");
+    const int idleMs = 3000;
 
-    std::vector<Run> quorviaRuns, bareRuns;
-    for (int i = 0; i < runs; ++i) {
-        if (withBare) {
-            const QString home = freshHome(i, QStringLiteral("bare"));
-            runOnce(bare, {picture}, home, trace);
-            const Run run = runOnce(bare, {picture}, home, trace);
-            if (!run.reached) {
-                bench::figure(QStringLiteral("ERROR: bare Qt program: ") + run.failure, 0, QString());
-                return;
-            }
-            bareRuns.push_back(run);
-        }
-        const QString home = freshHome(i, QStringLiteral("quorvia"));
-        runOnce(quorvia, {}, home, trace);
-        const Run run = runOnce(quorvia, {}, home, trace);
-        if (!run.reached) {
-            bench::figure(QStringLiteral("ERROR: quorvia: ") + run.failure, 0, QString());
+    // One unmeasured start in the fresh HOME, then the measured second one.
+    const auto secondStart = [&](const QString &program, const QString &name, Run *measured) {
+        const QString home = bench::freshHome(name);
+        const Run first = bench::runToDialog(x, program, {}, home, trace, 0);
+        if (!first.reached) {
+            *measured = first;
             return;
         }
-        quorviaRuns.push_back(run);
+        *measured = bench::runToDialog(x, program, {}, home, trace, idleMs);
+    };
+    std::vector<Run> quorviaRuns, bareRuns;
+    std::vector<double> ratios;
+    for (int i = 0; i < rounds; ++i) {
+        Run q, b;
+        // The order alternates, so that a drift of the machine's load
+        // weighs on both programs alike.
+        if (i % 2 == 0) {
+            secondStart(bare, QStringLiteral("bare-%1").arg(i), &b);
+            secondStart(quorvia, QStringLiteral("quorvia-%1").arg(i), &q);
+        } else {
+            secondStart(quorvia, QStringLiteral("quorvia-%1").arg(i), &q);
+            secondStart(bare, QStringLiteral("bare-%1").arg(i), &b);
+        }
+        if (!b.reached || !q.reached) {
+            bench::figure(QStringLiteral("ERROR: ") + (b.reached ? QStringLiteral("quorvia: ") + q.failure
+                                                                  : QStringLiteral("bare Qt program: ") + b.failure),
+                          0, QString());
+            return;
+        }
+        quorviaRuns.push_back(q);
+        bareRuns.push_back(b);
+        ratios.push_back(q.paintMs / b.paintMs);
     }
 
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
-    QTextStream(stdout) << "platform " << platform << ", medians of " << runs << " alternating runs"
-                        << Qt::endl;
+    QTextStream out(stdout);
+    out << "platform " << qEnvironmentVariable("QT_QPA_PLATFORM") << ", " << rounds
+        << " paired rounds in alternating order; medians with quartiles and range" << Qt::endl;
     report(QStringLiteral("quorvia"), quorviaRuns, quorviaSteps, int(std::size(quorviaSteps)));
     // The maps are read on a thread of their own beside the steps from
     // "languages" to "maps read".
@@ -302,20 +209,19 @@ void startupBench()
     }
     if (!mapThread.empty())
         bench::figure(QStringLiteral("quorvia map reading thread (beside the steps): maps read, levels built"),
-                      median(mapThread), QStringLiteral("ms"));
-    const double quorviaMs = medianOf(quorviaRuns, "painted MapDlg");
-    bench::figure(QStringLiteral("quorvia exec to the New Game dialog painted"), quorviaMs, QStringLiteral("ms"));
-    bench::figure(QStringLiteral("quorvia peak memory at the New Game dialog"), medianPeak(quorviaRuns),
-                  QStringLiteral("MiB"));
-    if (withBare) {
-        const double bareMs = medianOf(bareRuns, "painted MapDlg");
-        bench::figure(QStringLiteral("bare Qt exec to main()"), medianOf(bareRuns, "main"), QStringLiteral("ms"));
-        bench::figure(QStringLiteral("bare Qt exec to the dialog painted"), bareMs, QStringLiteral("ms"));
-        bench::figure(QStringLiteral("bare Qt peak memory at the dialog"), medianPeak(bareRuns),
-                      QStringLiteral("MiB"));
-        bench::figure(QStringLiteral("ratio quorvia / bare Qt, exec to the dialog painted"),
-                      bareMs > 0 ? quorviaMs / bareMs : 0, QStringLiteral("x"));
-    }
+                      bench::spreadOf(mapThread).median, QStringLiteral("ms"));
+    reportProgram(QStringLiteral("quorvia"), quorviaRuns);
+    reportProgram(QStringLiteral("bare Qt"), bareRuns);
+    out << "ratio quorvia / bare Qt of each round:";
+    for (const double ratio : ratios)
+        out << ' ' << QString::number(ratio, 'f', 3);
+    out << Qt::endl;
+    bench::figure(QStringLiteral("ratio quorvia / bare Qt, exec to the dialog's first X damage, paired"),
+                  bench::spreadOf(ratios), QStringLiteral("x"));
+    bench::figure(QStringLiteral("ratio of the medians"),
+                  bench::spreadOf(figuresOf(quorviaRuns, [](const Run &r) { return r.paintMs; })).median
+                      / bench::spreadOf(figuresOf(bareRuns, [](const Run &r) { return r.paintMs; })).median,
+                  QStringLiteral("x"));
     helpWindowFigure();
 }
 

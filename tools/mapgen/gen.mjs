@@ -8,8 +8,8 @@ import * as d3 from 'd3-geo';
 import * as d3p from 'd3-geo-projection';
 import { topojson, countriesLib } from './lib/geo.mjs';
 import { LANGS, territoryName, territoryPopulation, regionMembers, geonamesName, fromTable, placeNames } from './lib/names.mjs';
-import { SOVEREIGN, UNNAMED_UNITS, COUNTRY_NAME_OVERRIDES, COUNTRY_SHORT, MAP_NAMES } from './lib/tables.mjs';
-import { MapBuild, fitWithin, MAX_W, MAX_W_WORLD, LABEL_FAULTS } from './lib/build.mjs';
+import { SOVEREIGN, UNNAMED_UNITS, COUNTRY_NAME_OVERRIDES, COUNTRY_SHORT, MAP_NAMES, CITY_CHOICES } from './lib/tables.mjs';
+import { MapBuild, fitWithin, MAX_W, MAX_W_WORLD, LABEL_FAULTS, RIVER_REACH } from './lib/build.mjs';
 import * as gshhg from './lib/gshhg.mjs';
 import * as phys from './lib/physical.mjs';
 import { PHYSICAL_TABLES } from './lib/physical-continents.mjs';
@@ -197,6 +197,9 @@ function buildContinent(spec) {
     const regions = [spec.region, spec.region2].filter(Boolean);
     const rivers = regions.flatMap((r) => gshhg.rivers(r, (PHYSICAL_TABLES[spec.id] || {}).riverLevels || spec.riverLevels, spec.resolution, path.join(WORK, 'gshhg'))
         .map((coords) => ({ level: 1, coords })));
+    // Rivers asked on the map that its river levels leave out, from the finer data.
+    for (const course of Object.values((PHYSICAL_TABLES[spec.id] || {}).riverCourses || {}))
+        rivers.push(...gshhg.riverAlong(course, 'i', path.join(WORK, 'gshhg')).map((coords) => ({ level: 1, coords })));
     const lakes = regions.flatMap((r) => gshhg.lakes(r, spec.lakeMin, spec.resolution, path.join(WORK, 'gshhg')));
     // Hand-drawn lakes, wound as d3 wants them (the lake inside the ring).
     for (const ring of (PHYSICAL_TABLES[spec.id] || {}).lakeShapes || [])
@@ -223,7 +226,10 @@ function buildContinent(spec) {
     levelsByProminence(countries, spec.cuts, { ...spec.overrides, ...overridesFor(spec.id, 'COUNTRIES') });
     m.addCategory({ id: 'COUNTRIES', pictures: ['POL', 'OUT'], items: countries, layout: { minRadius: spec.minRadius || 6, preferSea: !spec.calloutOnLand } });
 
-    // Capitals: the country's level.
+    // Capitals: Easy only those the reviewed table puts there (the capitals a
+    // beginner knows, lib/levels.mjs); the others follow their country's
+    // level from level 1 on (Abuja and Islamabad are not Easy for being the
+    // capitals of large countries).
     const capitals = [];
     m.links = [];
     for (const c of countries) {
@@ -234,7 +240,7 @@ function buildContinent(spec) {
         if (at && Math.hypot(at[0] - p[0], at[1] - p[1]) > 6) console.warn(`capital of ${c.id} moved ${Math.round(Math.hypot(at[0] - p[0], at[1] - p[1]))} px onto its country in ${m.id}`);
         if (!at) { console.warn(`capital of ${c.id} (${city.name}) is not on the map`, p, p && m.mask.at(p[0], p[1]), m.index.get(c.id)); continue; }
         const english = geonamesName(city.cityId, 'en') || (countriesList[c.id] && countriesList[c.id].capital) || city.name;
-        const level = overridesFor(spec.id, 'CAPITALS')[c.id] ?? c.level;
+        const level = overridesFor(spec.id, 'CAPITALS')[c.id] ?? Math.max(1, c.level);
         capitals.push({ id: c.id, names: cityNames(city, english), kind: 'point', own: -1, anchor: at, level,
             weight: city.population, cityId: city.cityId, posErr: Math.hypot(at[0] - p[0], at[1] - p[1]) });
         m.links.push({ category: 'CAPITALS', item: c.id, areaCategory: 'COUNTRIES', area: c.id });
@@ -244,11 +250,15 @@ function buildContinent(spec) {
 
     if (spec.cities) {
         const seen = [];
-        // Cities of the map's own region, its capitals first.
+        // Cities of the map's own region, its capitals first, then the ones
+        // a school atlas names (CITY_CHOICES), then by population.
         const capitalIds = new Set(capitals.map((c) => c.cityId));
-        const list = cities.filter((c) => spec.members.has(c.country) && c.featureCode !== 'PPLX' && c.population >= 300000 &&
+        const choice = CITY_CHOICES[spec.id] || { add: [], drop: [] };
+        const chosen = (c) => choice.add.includes(c.cityId);
+        const list = cities.filter((c) => spec.members.has(c.country) && c.featureCode !== 'PPLX' &&
+            (c.population >= 300000 || chosen(c)) && !choice.drop.includes(c.cityId) &&
             (!spec.cityRegion || spec.cityRegion(c.loc.coordinates)))
-            .sort((a, b) => capitalIds.has(b.cityId) - capitalIds.has(a.cityId) || b.population - a.population);
+            .sort((a, b) => capitalIds.has(b.cityId) - capitalIds.has(a.cityId) || chosen(b) - chosen(a) || b.population - a.population);
         const picked = [];
         for (const c of list) {
             if (picked.length >= spec.cities) break;
@@ -278,10 +288,12 @@ function physicalCategories(m, spec) {
             // A feature in an inset box names the area whose box it is in.
             let p = m.px(f.lon, f.lat, f.area && { code: f.area, inSet: true });
             if (!p) { console.warn(`${f.id} is outside ${m.id}`); continue; }
+            const truePlace = [Math.round(p[0]), Math.round(p[1])];
+            // A river's square lies on that river as drawn, or the map is not made.
             if (opts.river) {
                 const q = m.snapToRiver(p);
-                if (!q) console.warn(`${f.id} is on no drawn river of ${m.id}`);
-                p = q || p;
+                if (!q) throw new Error(`${m.id}: ${f.id} (${f.lon}, ${f.lat}) is on no drawn river or water within ${RIVER_REACH} px`);
+                p = q;
             }
             if (opts.lake && m.mask.at(p[0], p[1]) !== 255) {
                 const q = m.mask.nearest(p[0], p[1], 255, 12);
@@ -289,7 +301,7 @@ function physicalCategories(m, spec) {
                 p = q || p;
             }
             items.push({ id: f.id, names: f.names, kind: 'point', own: -1, anchor: [Math.round(p[0]), Math.round(p[1])],
-                level: Math.max(0, Math.min(4, f.rank - 1)), weight: -f.rank, peak: f.peak });
+                level: Math.max(0, Math.min(4, f.rank - 1)), weight: -f.rank, peak: f.peak, riverPlace: opts.river ? truePlace : undefined });
         }
         m.addCategory({ id, pictures: ['PHY', 'OUT'], items, layout: { preferSea: !!opts.sea } });
         // Markers only for peaks and for places on a line (rivers).

@@ -15,6 +15,9 @@ import { POLICY_PLACES } from './borders.mjs';
 
 export { LABEL_FAULTS };
 export const MARGIN = 12;
+// How far a river's square may lie from the river's true place: the drawn
+// lines are generalised by a pixel or two at the scales of these maps.
+export const RIVER_REACH = 4;
 
 // Colours of the three pictures.
 export const STYLE = {
@@ -205,14 +208,22 @@ export class MapBuild {
         return this.mask.nearest(p[0], p[1], own, radius);
     }
 
-    // Snaps a point to the nearest drawn river within a radius.
-    snapToRiver(p, radius = 22) {
-        let best = null, bestD = radius;
+    // Snaps a river's true place to that river's own drawing: the nearest
+    // point of a drawn river line or, where the river is drawn as water (an
+    // estuary or a wide river, sea or lake in the mask), the nearest water
+    // pixel, within reach of the place. Another river's line further away
+    // is never taken; null when the named river is not drawn there.
+    snapToRiver(p, reach = RIVER_REACH) {
+        const water = (v) => v === 0 || v === 255;
+        if (water(this.mask.at(p[0], p[1]))) return [Math.round(p[0]), Math.round(p[1])];
+        let best = null, bestD = reach;
         for (const r of this.riverLines) for (const l of r.lines) for (let i = 1; i < l.length; ++i) {
             const q = nearestOnSegment(p, l[i - 1], l[i]);
             const d = Math.hypot(q[0] - p[0], q[1] - p[1]);
-            if (d < bestD) { bestD = d; best = q; }
+            if (d <= bestD) { bestD = d; best = q; }
         }
+        const w = this.mask.nearestWhere(p[0], p[1], water, Math.ceil(reach));
+        if (w && Math.hypot(w.x - p[0], w.y - p[1]) < bestD) best = [w.x, w.y];
         return best;
     }
 
@@ -346,6 +357,7 @@ export class MapBuild {
         writePalettePng(path.join(outMasks, `${this.file}.png`), this.W, this.H, this.mask.px, palette);
         const legend = ['# Id mask of the map document of the same name: pixel index -> area.',
             '# 0 sea, 1 land outside the map, 255 lake; one line per area: INDEX CATEGORY ITEMID',
+            '# "inside CATEGORY ITEMID AREACATEGORY AREAID": a place on its area; "river CATEGORY ITEMID X Y": a river\'s true place',
             `size ${this.W} ${this.H}`];
         // Areas that are items (a world map colours small countries that it
         // does not ask).
@@ -354,6 +366,9 @@ export class MapBuild {
         for (const [code, idx] of [...this.index].sort((a, b) => a[1] - b[1]))
             if (asked.has(code)) legend.push(`${idx} ${this.areaCategory} ${code}`);
         for (const link of this.links || []) legend.push(`inside ${link.category} ${link.item} ${link.areaCategory} ${link.area}`);
+        // Each river's true place, which its square must lie beside on that river's drawing.
+        for (const cat of this.categoryList)
+            for (const it of cat.items) if (it.riverPlace) legend.push(`river ${cat.id} ${it.id} ${it.riverPlace[0]} ${it.riverPlace[1]}`);
         fs.writeFileSync(path.join(outMasks, `${this.file}.txt`), legend.join('\n') + '\n');
     }
 

@@ -86,3 +86,35 @@ export function shores(region, minArea, resolution, cacheDir) {
     const key = (p) => `${Math.round(p[0] * 2000)},${Math.round(p[1] * 2000)}`;
     return stitch(segments(text)).filter((s) => s.length >= 4 && key(s[0]) === key(s[s.length - 1]));
 }
+
+// The drawn course of one river that a map's river levels leave out: the
+// stretches of the finer data's rivers (levels 1-3) that follow a course
+// given by a few places on it (lon, lat, source to mouth), within `within`
+// degrees; the places only pick the data's line, they are not drawn.
+export function riverAlong(course, resolution, cacheDir, within = 0.15) {
+    const lons = course.map((p) => p[0]), lats = course.map((p) => p[1]);
+    const region = [Math.floor(Math.min(...lons)) - 1, Math.ceil(Math.max(...lons)) + 1,
+        Math.floor(Math.min(...lats)) - 1, Math.ceil(Math.max(...lats)) + 1];
+    const near = (p) => {
+        const k = Math.cos((p[1] * Math.PI) / 180);
+        let best = Infinity;
+        for (let i = 1; i < course.length; ++i) {
+            const a = course[i - 1], b = course[i];
+            const ax = (a[0] - p[0]) * k, ay = a[1] - p[1], bx = (b[0] - p[0]) * k, by = b[1] - p[1];
+            const dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+            const t = l2 ? Math.max(0, Math.min(1, -(ax * dx + ay * dy) / l2)) : 0;
+            best = Math.min(best, Math.hypot(ax + t * dx, ay + t * dy));
+        }
+        return best <= within;
+    };
+    const out = [];
+    for (const line of rivers(region, [1, 2, 3], resolution, cacheDir)) {
+        let run = [];
+        for (const p of line) {
+            if (near(p)) run.push(p);
+            else { if (run.length >= 2) out.push(run); run = []; }
+        }
+        if (run.length >= 2) out.push(run);
+    }
+    return out;
+}

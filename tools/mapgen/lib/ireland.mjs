@@ -187,6 +187,11 @@ export function buildIreland({ WORK, names, cities, cityNames, physicalCategorie
         towns.push({ id: c.id, names: n, kind: 'point', own: -1, anchor: at, level: c.level, weight: city.population });
         m.links.push({ category: 'TOWNS', item: c.id, areaCategory: 'COUNTIES', area: c.id });
     }
+    // County towns by what a beginner knows, not by their county's level
+    // (Lifford, Donegal's, has some 1,500 people): the reviewed Easy ones,
+    // the others by population from level 1 on.
+    towns.sort((a, b) => b.weight - a.weight || (a.id < b.id ? -1 : 1));
+    levelsByRank(towns, [0, 10, 17, 22], overridesFor('Ireland', 'TOWNS'));
     m.addCategory({ id: 'TOWNS', pictures: ['POL', 'OUT'], items: towns });
 
     // Cities as people name them: no suburbs, that is no place of County

@@ -30,7 +30,7 @@ export const LEVEL_OVERRIDES = {
     World: {
         COUNTRIES: { GB: 0, FR: 0, DE: 0, IT: 0, ES: 0, JP: 0, IE: 0, EG: 0, ZA: 0, GL: 1, IS: 1, MN: 1, NZ: 1,
             KR: 1, GR: 1, PT: 1, SE: 1, NO: 1, CU: 1, TR: 1 },
-        CAPITALS: { GB: 0, FR: 0, DE: 0, IT: 0, ES: 0, JP: 0, IE: 0, EG: 0, US: 0, CN: 0, RU: 0 },
+        CAPITALS: { GB: 0, FR: 0, DE: 0, IT: 0, ES: 0, JP: 0, IE: 0, EG: 0, US: 0, CN: 0, RU: 0, IN: 0, MX: 0, AR: 0 },
     },
     Europe: {
         COUNTRIES: { IE: 0, PT: 0, GR: 0, GB: 0, FR: 0, DE: 0, IT: 0, ES: 0, PL: 0, UA: 0, IS: 1, CH: 1, NL: 1, BE: 1,
@@ -45,9 +45,9 @@ export const LEVEL_OVERRIDES = {
             G625144: 1, G683506: 1, G703448: 1, G3173435: 1, G2867714: 1, G2911298: 1, G3143244: 1, G658225: 1,
             G2995469: 1, G2925533: 1,
             G3186886: 2, G792680: 2, G727011: 2, G3172394: 2, G2886242: 2, G2509954: 2, G2655603: 2, G2510911: 2,
-            G3094802: 2, G3165524: 2,
+            G3094802: 2, G3165524: 2, G2747891: 2, G2648579: 2, G2996944: 2, G2643123: 2,
             G3191281: 3, G456172: 3, G3060972: 3, G785842: 3, G593116: 3, G2644210: 3, G706483: 3, G551487: 3,
-            G2523920: 3, G3104324: 3,
+            G2523920: 3, G3104324: 3, G2825297: 3,
             G786714: 4, G618426: 4, G520555: 4, G709717: 4, G501175: 4, G472757: 4, G499099: 4, G479561: 4, G709930: 4,
         },
     },
@@ -66,6 +66,9 @@ export const LEVEL_OVERRIDES = {
             G4180439: 1, G4335045: 1, G4990729: 1, G5419384: 1, G5856195: 1, G5392171: 1, G5037649: 2, G4644585: 2 },
     },
     Ireland: {
+        // County towns: the old cities a beginner knows are Easy; the others
+        // by their population from level 1 on (county ids).
+        TOWNS: { Dublin: 0, Cork: 0, Limerick: 0, Galway: 0, Waterford: 0, Kilkenny: 0, Wexford: 0, Sligo: 0 },
         // Cities by the name a pupil knows; the commuter towns of Belfast later.
         CITIES: { G2964574: 0, G2655984: 0, G2965140: 0, G2962943: 0, G2964180: 0, G2643736: 0, G2960992: 0,
             G2963398: 0, G2644411: 1, G2656396: 2, G2653680: 3, G2965529: 4 },

@@ -20,7 +20,7 @@ export const AFRICA_RIVERS = [
     ['bluenile', 33.62, 13.55, 1, 'Blue Nile', 'An N\u00edl Gorm', 'Blauer Nil', 'Nil Bleu', 'Nilo Azul', 'Nilo Azul'],
     ['whitenile', 32.66, 13.17, 2, 'White Nile', 'An N\u00edl B\u00e1n', 'Wei\u00dfer Nil', 'Nil Blanc', 'Nilo Blanco', 'Nilo Branco'],
     ['ubangi', 18.6, 4.35, 3, 'Ubangi', 'Ubangi', 'Ubangi', 'Oubangui', 'Ubangui', 'Ubangui'],
-    ['kasai', 19.5, -4.5, 4, 'Kasai', 'Kasai', 'Kasai', 'Kasa\u00ef', 'Kasai', 'Cassai'],
+    ['kasai', 19.64, -4.04, 4, 'Kasai', 'Kasai', 'Kasai', 'Kasa\u00ef', 'Kasai', 'Cassai'],
     ['okavango', 19.77, -17.92, 3, 'Okavango', 'Okavango', 'Okavango', 'Okavango', 'Okavango', 'Cubango'],
 ];
 
@@ -126,12 +126,12 @@ const GREAT_LAKES = [
     ['erie', -81.2, 42.2, 1, 'Lake Erie', 'Loch Erie', 'Eriesee', 'Lac \u00c9ri\u00e9', 'Lago Erie', 'Lago Erie'],
     ['ontario', -77.9, 43.7, 1, 'Lake Ontario', 'Loch Ontario', 'Ontariosee', 'Lac Ontario', 'Lago Ontario', 'Lago Ont\u00e1rio'],
 ];
-const GREAT_SALT = ['greatsalt', -112.5, 41.1, 2, 'Great Salt Lake', null, 'Gro\u00dfer Salzsee', 'Grand Lac Sal\u00e9', 'Gran Lago Salado', 'Grande Lago Salgado'];
+const GREAT_SALT = ['greatsalt', -112.5, 41.1, 2, 'Great Salt Lake', 'An Loch M\u00f3r Salainn', 'Gro\u00dfer Salzsee', 'Grand Lac Sal\u00e9', 'Gran Lago Salado', 'Grande Lago Salgado'];
 
 export const NORTHAMERICA_LAKES = [
     ...GREAT_LAKES,
-    ['greatbear', -120.5, 65.9, 1, 'Great Bear Lake', null, 'Gro\u00dfer B\u00e4rensee', 'Grand lac de l\'Ours', 'Gran Lago del Oso', 'Grande Lago do Urso'],
-    ['greatslave', -114.5, 61.6, 1, 'Great Slave Lake', null, 'Gro\u00dfer Sklavensee', 'Grand lac des Esclaves', 'Gran Lago del Esclavo', 'Grande Lago do Escravo'],
+    ['greatbear', -120.5, 65.9, 1, 'Great Bear Lake', 'Loch an Bh\u00e9ir Mh\u00f3ir', 'Gro\u00dfer B\u00e4rensee', 'Grand lac de l\'Ours', 'Gran Lago del Oso', 'Grande Lago do Urso'],
+    ['greatslave', -114.5, 61.6, 1, 'Great Slave Lake', 'Loch an Scl\u00e1bha\u00ed Mh\u00f3ir', 'Gro\u00dfer Sklavensee', 'Grand lac des Esclaves', 'Gran Lago del Esclavo', 'Grande Lago do Escravo'],
     ['winnipeg', -97.8, 52.6, 1, 'Lake Winnipeg', 'Loch Winnipeg', 'Winnipegsee', 'Lac Winnipeg', 'Lago Winnipeg', 'Lago Winnipeg'],
     ['nicaragua', -85.4, 11.6, 2, 'Lake Nicaragua', 'Loch Nicearagua', 'Nicaraguasee', 'Lac Nicaragua', 'Lago de Nicaragua', 'Lago Nicar\u00e1gua'],
     GREAT_SALT,
@@ -215,7 +215,7 @@ export const USA_MOUNTAINS = [
     ['whitney', -118.292, 36.579, 1, 'Mount Whitney', 'Sliabh Whitney', 'Mount Whitney', 'Mont Whitney', 'Monte Whitney', 'Monte Whitney', true],
     ['rainier', -121.76, 46.853, 1, 'Mount Rainier', 'Sliabh Rainier', 'Mount Rainier', 'Mont Rainier', 'Monte Rainier', 'Monte Rainier', true],
     ['sthelens', -122.18, 46.191, 1, 'Mount St. Helens', 'Sliabh St. Helens', 'Mount St. Helens', 'Mont Saint Helens', 'Monte Santa Helena', 'Monte Santa Helena', true],
-    ['pikes', -105.044, 38.84, 1, 'Pikes Peak', null, 'Pikes Peak', 'Pikes Peak', 'Pico Pikes', 'Pico Pikes', true],
+    ['pikes', -105.044, 38.84, 1, 'Pikes Peak', 'Binn Pikes', 'Pikes Peak', 'Pikes Peak', 'Pico Pikes', 'Pico Pikes', true],
     ['ozarks', -92.5, 36.0, 2, 'Ozarks', 'Sl\u00e9ibhte Ozark', 'Ozark-Plateau', 'Monts Ozark', 'Montes Ozark', 'Montes Ozark'],
     ['denali', -151.007, 63.069, 1, 'Denali', 'Denali', 'Denali', 'Denali', 'Denali', 'Denali', true, 'AK'],
     ['maunakea', -155.468, 19.821, 2, 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', 'Mauna Kea', true, 'HI'],
@@ -230,6 +230,15 @@ export const OCEANIA_RIVERS = [
     ['murrumbidgee', 146.0, -34.55, 2, 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee', 'Murrumbidgee'],
     ['waikato', 175.2, -37.75, 2, 'Waikato', 'Waikato', 'Waikato', 'Waikato', 'Waikato', 'Waikato'],
 ];
+
+// Places on the courses of rivers that the Oceania map's river levels leave
+// out (lon, lat, source to mouth): the Murrumbidgee by Gundagai, Wagga Wagga,
+// Narrandera, Darlington Point, Carrathool, Hay, Maude and Balranald to the
+// Murray.
+const OCEANIA_RIVER_COURSES = {
+    murrumbidgee: [[148.10, -35.07], [147.37, -35.11], [146.55, -34.75], [146.0, -34.57], [145.43, -34.40],
+        [144.85, -34.51], [144.30, -34.47], [143.56, -34.64], [143.35, -34.80]],
+};
 
 // Salt lakes that the shoreline data leave out, drawn as lakes (rough
 // outlines, a few kilometres off at the scale of the Oceania map).
@@ -255,7 +264,7 @@ export const OCEANIA_LAKES = [
 ];
 
 export const OCEANIA_MOUNTAINS = [
-    ['greatdividing', 149.0, -31.0, 1, 'Great Dividing Range', null, 'Great Dividing Range', 'Cordill\u00e8re australienne', 'Gran Cordillera Divisoria', 'Grande Cordilheira Divis\u00f3ria'],
+    ['greatdividing', 149.0, -31.0, 1, 'Great Dividing Range', 'An Sliabhraon M\u00f3r Roinnte', 'Great Dividing Range', 'Cordill\u00e8re australienne', 'Gran Cordillera Divisoria', 'Grande Cordilheira Divis\u00f3ria'],
     ['kosciuszko', 148.263, -36.456, 1, 'Mount Kosciuszko', 'Sliabh Kosciuszko', 'Mount Kosciuszko', 'Mont Kosciuszko', 'Monte Kosciuszko', 'Monte Kosciuszko', true],
     ['southernalps', 170.5, -43.6, 1, 'Southern Alps', 'Na hAlpa Theas', 'Neuseel\u00e4ndische Alpen', 'Alpes du Sud', 'Alpes del Sur', 'Alpes do Sul'],
     ['aoraki', 170.142, -43.595, 1, 'Aoraki', 'Aoraki', 'Aoraki', 'Aoraki', 'Aoraki', 'Aoraki', true],
@@ -273,6 +282,7 @@ export const PHYSICAL_TABLES = {
     NorthAmerica: { riverLevels: [0, 1, 2], rivers: NORTHAMERICA_RIVERS, mountains: NORTHAMERICA_MOUNTAINS, lakesTable: NORTHAMERICA_LAKES },
     SouthAmerica: { riverLevels: [0, 1, 2], rivers: SOUTHAMERICA_RIVERS, mountains: SOUTHAMERICA_MOUNTAINS, lakesTable: SOUTHAMERICA_LAKES },
     Oceania: { riverLevels: [0, 1, 2], rivers: OCEANIA_RIVERS, mountains: OCEANIA_MOUNTAINS, lakesTable: OCEANIA_LAKES,
+        riverCourses: OCEANIA_RIVER_COURSES,
         lakeShapes: OCEANIA_LAKE_SHAPES },
     USA: { rivers: USA_RIVERS, mountains: USA_MOUNTAINS, lakesTable: USA_LAKES },
 };

@@ -13,7 +13,7 @@ const RENAMED = {
         es: 'Abu Dabi', pt: 'Abu Dhabi' },
     "Kazan'": { en: 'Kazan', ga: 'Kazan' },
     'Washington D.C.': { en: 'Washington, D.C.', ga: 'Washington', pt: 'Washington' },
-    "St. George's": { en: "St. George's", pt: "Saint George's", ga: "St. George's", es: 'Saint George' },
+    "St. George's": { en: "St. George's", pt: "Saint George's", ga: "St. George's", es: "Saint George's" },
     'Yaren District': { en: 'Yaren', ga: 'Yaren', de: 'Yaren', fr: 'Yaren', es: 'Yaren', pt: 'Yaren' },
     'Vatican City': { ga: 'Cathair na Vatac\u00e1ine', de: 'Vatikanstadt', fr: 'Cit\u00e9 du Vatican', es: 'Ciudad del Vaticano',
         pt: 'Cidade do Vaticano' },
@@ -56,7 +56,7 @@ const RENAMED = {
     'Sri Jayewardenepura Kotte': { de: 'Sri Jayewardenepura Kotte', pt: 'Sri Jayewardenepura Kotte' },
     Praia: { pt: 'Praia' },
     Malabo: { es: 'Malabo' },
-    "St John's": { en: "St. John's", pt: "Saint John's", es: 'Saint John' },
+    "St John's": { en: "St. John's", pt: "Saint John's", es: "Saint John's" },
     'Port Louis': { es: 'Port Louis' },
     'Santo Domingo': { fr: 'Saint-Domingue' },
     'San Marino': { fr: 'Saint-Marin' },
@@ -70,6 +70,7 @@ const RENAMED = {
     Milan: { ga: 'Milano' },
     // Irish: the local spelling.
     Zaragoza: { ga: 'Zaragoza' }, Palermo: { ga: 'Palermo' }, Sheffield: { ga: 'Sheffield' },
+    Rotterdam: { ga: 'Rotterdam' }, Stuttgart: { ga: 'Stuttgart' }, Lyon: { ga: 'Lyon' },
     Nottingham: { ga: 'Nottingham' }, Lviv: { ga: 'Lviv' }, Krasnodar: { ga: 'Krasnodar' }, Tolyatti: { ga: 'Tolyatti' },
     'Kryvyi Rih': { ga: 'Kryvyi Rih', pt: 'Kryvyi Rih' },
     // Breslau is the German name in use; French writes the Polish name.
@@ -147,7 +148,7 @@ const ITEM_SHORT = {
 const GA_GEONAMES_REVIEWED = new Set([
     // exonyms of capitals and cities
     'Beijing', 'London', 'Bern', 'Dublin', 'Tirana', 'Valletta', 'Liverpool', 'Boston', 'Oklahoma City',
-    'Quebec City',
+    'Quebec City', 'Glasgow', 'Manchester',
     // local spellings
     'Valencia', 'Seville', 'Montreal',
     // Irish places: the official Irish names
@@ -187,10 +188,9 @@ const SAME = {
         // rivers, mountains and seas known by their international name
         'Apennines', 'Carpathians', 'Dinaric Alps', 'Dnieper', 'Dniester', 'Don', 'Douro', 'Ebro',
         'Elbe', 'Garonne', 'Guadalquivir', 'Loire', 'Massif Central', 'Oder', 'Po',
-        'Sierra Nevada', 'Tagus', 'Ural', 'Vistula', 'Volga', 'Coral Sea', 'Philippine Sea',
-        // lakes, ranges and peaks of other continents named in English
-        'Great Bear Lake', 'Great Slave Lake', 'Great Salt Lake', 'Western Ghats', 'Great Dividing Range',
-        'Pikes Peak',
+        'Sierra Nevada', 'Tagus', 'Ural', 'Vistula', 'Volga',
+        // a range of another continent named in English
+        'Western Ghats',
     ],
     de: ['Houston', 'Lobamba', 'Montpelier', 'Ngerulmud', 'Pierre', 'Richmond'],
     fr: ['Gitega', 'Lobamba', 'Montpelier', 'Ngerulmud', 'Pierre', 'Richmond', 'Sri Jayewardenepura Kotte'],

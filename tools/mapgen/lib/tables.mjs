@@ -33,7 +33,23 @@ export const UNNAMED_UNITS = {
     'Indian Ocean Ter.': 'AU-IOT',
 };
 
-// Country names that differ from CLDR's standard form (per language).
+// Major cities of a continent map that a school atlas names whatever the
+// population ranks them (the great regional cities of the west) and those it
+// leaves out (provincial cities that the population alone would take), by
+// GeoNames id.
+export const CITY_CHOICES = {
+    Europe: {
+        add: [2747891, 2648579, 2825297, 2996944, 2643123], // Rotterdam, Glasgow, Stuttgart, Lyon, Manchester
+        drop: [482283, 479123, 703845, 498677, 2641170], // Tolyatti, Ulyanovsk, Kryvyi Rih, Saratov, Nottingham
+    },
+};
+
+// Country names that differ from CLDR's standard form (per language). English
+// writes the short names the United Nations uses today (Czechia, Myanmar,
+// Türkiye, Cabo Verde, Timor-Leste); another language follows that rule only
+// where its own atlases do (German, Spanish and Portuguese Cabo Verde and
+// Timor-Leste, as CLDR gives them) and keeps its own exonym elsewhere
+// (Türkei, Turquie, Cap-Vert, Timor oriental, An Tuirc).
 export const COUNTRY_NAME_OVERRIDES = {
     CD: { en: 'Democratic Republic of the Congo', fr: 'R\u00e9publique d\u00e9mocratique du Congo',
         de: 'Demokratische Republik Kongo', pt: 'Rep\u00fablica Democr\u00e1tica do Congo' },
@@ -46,7 +62,9 @@ export const COUNTRY_NAME_OVERRIDES = {
     MM: { en: 'Myanmar' },
     VA: { en: 'Vatican City' },
     FM: { en: 'Micronesia' },
-    TL: { en: 'East Timor' },
+    TL: { en: 'Timor-Leste' },
+    TR: { en: 'T\u00fcrkiye' },
+    CV: { en: 'Cabo Verde' },
     CZ: { en: 'Czechia' },
     VC: { en: 'Saint Vincent and the Grenadines' },
     KN: { en: 'Saint Kitts and Nevis' },

@@ -224,13 +224,16 @@ export function buildCountry(spec, { WORK, cities, cityNames, physicalCategories
         .slice(0, Math.min(8, capitals.length)).forEach((i) => { capitals[i].level = 0; });
     m.addCategory({ id: spec.capitalCategory.id, names: spec.capitalCategory.names, pictures: ['POL', 'OUT'], items: capitals });
 
-    // Major cities: by population, no suburbs (none within 10 km of a
-    // larger city).
+    // Major cities: by regional importance, as a school atlas names the
+    // seats of regions and provinces before commuter towns: the population,
+    // the capital and a region's seat counting three times, a province's
+    // seat twice; no suburbs (none within 10 km of a city ranked before).
+    const rank = (c) => c.population * (/^PPL(C|A)$/.test(c.featureCode) ? 3 : c.featureCode === 'PPLA2' ? 2 : 1);
     const picked = [];
     const taken = [];
     const seen = [];
-    for (const c of places.filter((c) => c.population >= (spec.cityMin || 100000) && (spec.cityCodes || /^PPL(A[0-9]?|C)?$/).test(c.featureCode))
-        .sort((a, b) => b.population - a.population)) {
+    for (const c of places.filter((c) => rank(c) >= (spec.cityMin || 100000) && (spec.cityCodes || /^PPL(A[0-9]?|C)?$/).test(c.featureCode))
+        .sort((a, b) => rank(b) - rank(a) || b.population - a.population)) {
         if (picked.length >= (spec.cities || 30)) break;
         const where = placed.get(c);
         if (!where || (spec.notCities || []).includes(c.cityId)) continue;
@@ -240,7 +243,7 @@ export function buildCountry(spec, { WORK, cities, cityNames, physicalCategories
         if (!at || seen.some((q) => Math.hypot(q[0] - at[0], q[1] - at[1]) < 10)) continue;
         seen.push(at);
         note(Math.hypot(at[0] - where.p[0], at[1] - where.p[1]), c.name);
-        picked.push({ id: `G${c.cityId}`, names: placeNames(c, undefined, where.code), kind: 'point', own: -1, anchor: at, weight: c.population });
+        picked.push({ id: `G${c.cityId}`, names: placeNames(c, undefined, where.code), kind: 'point', own: -1, anchor: at, weight: rank(c) });
     }
     levelsByRank(picked, cutsFor(picked.length), overridesFor(spec.id, 'CITIES'));
     m.addCategory({ id: 'CITIES', pictures: ['POL', 'OUT'], items: picked });

@@ -13,10 +13,10 @@ export const SPAIN = {
     projection: () => d3.geoConicConformal().rotate([3.5, 0]).parallels([37, 42]),
     frame: [[-9.4, 35.1], [4.4, 35.1], [-9.4, 43.9], [4.4, 43.9]],
     region: [-11, 6, 34, 45.5], gridStep: [2, 2],
-    local: () => 'es',
+    local: () => 'es', cities: 36, // the seats of its provinces as well as its largest cities
     cityGa: { Madrid: 'Maidrid' },
     notCities: [3116025], // Mostoles, a suburb of Madrid
-    cityRenames: { 3110044: { en: 'San Sebasti\u00e1n', de: 'San Sebasti\u00e1n' } },
+    cityRenames: { 3110044: { en: 'San Sebasti\u00e1n', de: 'San Sebasti\u00e1n' }, 2519752: { en: 'Castell\u00f3n de la Plana' } },
     insets: [{ units: ['CN'], fit: [[-18.2, 27.6], [-13.4, 29.45]], projection: () => d3.geoMercator(),
         box: (W, H) => [12, H - 132, 240, 120] }],
     unitCategory: { id: 'COMMUNITIES', names: { en: 'Autonomous communities and cities', ga: 'Comhphobail agus cathracha uathrialacha',

@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Quorvia is already running</source>
+        <comment>Caption</comment>
+        <translation>Quorvia läuft bereits</translation>
+    </message>
+    <message>
+        <source>Quorvia is already running for this user: another copy uses the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Only one copy can run at a time, so that neither replaces what the other saves.&lt;br&gt;This copy ends now and changes nothing.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia läuft für diesen Benutzer bereits: eine andere Kopie verwendet den Ordner&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Es kann nur eine Kopie zugleich laufen, damit keine ersetzt, was die andere speichert.&lt;br&gt;Diese Kopie endet jetzt und ändert nichts.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <comment>Caption</comment>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;is a symbolic link, and Quorvia neither reads nor writes through a link; it is left as it is.</source>
+        <comment>Message Box</comment>
+        <translation>Ihre Einstellungen, Spieler und Stufen können nicht gespeichert werden:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;ist ein symbolischer Link, und Quorvia liest und schreibt nie über einen Link; er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved: the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;cannot be written. Please check that it is a folder of yours in which you may write.</source>
+        <comment>Message Box</comment>
+        <translation>Ihre Einstellungen, Spieler und Stufen können nicht gespeichert werden: In den Ordner&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;kann nicht geschrieben werden. Bitte prüfen Sie, ob es Ihr eigener Ordner ist und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>What you change in this run is lost when Quorvia ends.</source>
+        <comment>Message Box</comment>
+        <translation>Was Sie in dieser Sitzung ändern, geht verloren, wenn Quorvia endet.</translation>
+    </message>
+    <message>
+        <source>The copy saved before is kept.</source>
+        <comment>Message Box</comment>
+        <translation>Die zuvor gespeicherte Fassung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Installation incomplete</source>
+        <comment>Caption</comment>
+        <translation>Installation unvollständig</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot find its data file &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia findet seine Datendatei &lt;b&gt;%1&lt;/b&gt; nicht.&lt;br&gt;Sie wurde in dieser Reihenfolge gesucht in&lt;br&gt;%2Die Installation ist unvollständig: Ohne diese Datei gibt es keine Karten zum Spielen. Bitte installieren Sie Quorvia neu.</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot use its data file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;it is empty, damaged or holds no maps of Quorvia.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia kann seine Datendatei&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;nicht verwenden: Sie ist leer, beschädigt oder enthält keine Karten von Quorvia.&lt;br&gt;Sie wurde in dieser Reihenfolge gesucht in&lt;br&gt;%2Die Installation ist unvollständig: Ohne diese Datei gibt es keine Karten zum Spielen. Bitte installieren Sie Quorvia neu.</translation>
+    </message>
+</context>
+</TS>

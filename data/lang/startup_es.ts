@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Quorvia is already running</source>
+        <comment>Caption</comment>
+        <translation>Quorvia ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Quorvia is already running for this user: another copy uses the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Only one copy can run at a time, so that neither replaces what the other saves.&lt;br&gt;This copy ends now and changes nothing.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia ya se está ejecutando para este usuario: otra copia usa la carpeta&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Solo puede ejecutarse una copia a la vez, para que ninguna sustituya lo que guarda la otra.&lt;br&gt;Esta copia termina ahora sin cambiar nada.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <comment>Caption</comment>
+        <translation>No se puede guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;is a symbolic link, and Quorvia neither reads nor writes through a link; it is left as it is.</source>
+        <comment>Message Box</comment>
+        <translation>No se pueden guardar su configuración, jugadores y niveles:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;es un enlace simbólico, y Quorvia nunca lee ni escribe a través de un enlace; se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved: the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;cannot be written. Please check that it is a folder of yours in which you may write.</source>
+        <comment>Message Box</comment>
+        <translation>No se pueden guardar su configuración, jugadores y niveles: no se puede escribir en la carpeta&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Compruebe que es una carpeta suya en la que puede escribir.</translation>
+    </message>
+    <message>
+        <source>What you change in this run is lost when Quorvia ends.</source>
+        <comment>Message Box</comment>
+        <translation>Lo que cambie en esta sesión se perderá al salir de Quorvia.</translation>
+    </message>
+    <message>
+        <source>The copy saved before is kept.</source>
+        <comment>Message Box</comment>
+        <translation>Se conserva la copia guardada anteriormente.</translation>
+    </message>
+    <message>
+        <source>Installation incomplete</source>
+        <comment>Caption</comment>
+        <translation>Instalación incompleta</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot find its data file &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia no encuentra su archivo de datos &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Se buscó, en este orden, en&lt;br&gt;%2La instalación está incompleta: sin este archivo no hay mapas para jugar. Vuelva a instalar Quorvia.</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot use its data file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;it is empty, damaged or holds no maps of Quorvia.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia no puede usar su archivo de datos&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;está vacío, dañado o no contiene mapas de Quorvia.&lt;br&gt;Se buscó, en este orden, en&lt;br&gt;%2La instalación está incompleta: sin este archivo no hay mapas para jugar. Vuelva a instalar Quorvia.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Quorvia is already running</source>
+        <comment>Caption</comment>
+        <translation>Quorvia est déjà en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Quorvia is already running for this user: another copy uses the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Only one copy can run at a time, so that neither replaces what the other saves.&lt;br&gt;This copy ends now and changes nothing.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia est déjà en cours d&apos;exécution pour cet utilisateur : une autre copie utilise le dossier&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Une seule copie peut fonctionner à la fois, afin qu&apos;aucune ne remplace ce que l&apos;autre enregistre.&lt;br&gt;Cette copie se ferme maintenant sans rien modifier.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <comment>Caption</comment>
+        <translation>Les paramètres ne peuvent pas être enregistrés</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;is a symbolic link, and Quorvia neither reads nor writes through a link; it is left as it is.</source>
+        <comment>Message Box</comment>
+        <translation>Vos paramètres, joueurs et niveaux ne peuvent pas être enregistrés :&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;est un lien symbolique, et Quorvia ne lit ni n&apos;écrit jamais à travers un lien ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved: the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;cannot be written. Please check that it is a folder of yours in which you may write.</source>
+        <comment>Message Box</comment>
+        <translation>Vos paramètres, joueurs et niveaux ne peuvent pas être enregistrés : impossible d&apos;écrire dans le dossier&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Veuillez vérifier qu&apos;il s&apos;agit bien de votre dossier et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <source>What you change in this run is lost when Quorvia ends.</source>
+        <comment>Message Box</comment>
+        <translation>Ce que vous modifiez pendant cette session sera perdu à la fermeture de Quorvia.</translation>
+    </message>
+    <message>
+        <source>The copy saved before is kept.</source>
+        <comment>Message Box</comment>
+        <translation>La copie enregistrée auparavant est conservée.</translation>
+    </message>
+    <message>
+        <source>Installation incomplete</source>
+        <comment>Caption</comment>
+        <translation>Installation incomplète</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot find its data file &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia ne trouve pas son fichier de données &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Il a été cherché, dans cet ordre, dans&lt;br&gt;%2L&apos;installation est incomplète : sans ce fichier, il n&apos;y a aucune carte à jouer. Veuillez réinstaller Quorvia.</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot use its data file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;it is empty, damaged or holds no maps of Quorvia.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>Quorvia ne peut pas utiliser son fichier de données&lt;br&gt;&lt;b&gt;%1&lt;/b&gt; :&lt;br&gt;il est vide, endommagé ou ne contient aucune carte de Quorvia.&lt;br&gt;Il a été cherché, dans cet ordre, dans&lt;br&gt;%2L&apos;installation est incomplète : sans ce fichier, il n&apos;y a aucune carte à jouer. Veuillez réinstaller Quorvia.</translation>
+    </message>
+</context>
+</TS>

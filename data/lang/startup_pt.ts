@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Quorvia is already running</source>
+        <comment>Caption</comment>
+        <translation>O Quorvia já está em execução</translation>
+    </message>
+    <message>
+        <source>Quorvia is already running for this user: another copy uses the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Only one copy can run at a time, so that neither replaces what the other saves.&lt;br&gt;This copy ends now and changes nothing.</source>
+        <comment>Message Box</comment>
+        <translation>O Quorvia já está em execução para este utilizador: outra cópia está a usar a pasta&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Só pode estar em execução uma cópia de cada vez, para que nenhuma substitua o que a outra guarda.&lt;br&gt;Esta cópia termina agora sem alterar nada.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <comment>Caption</comment>
+        <translation>Não é possível guardar as definições</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;is a symbolic link, and Quorvia neither reads nor writes through a link; it is left as it is.</source>
+        <comment>Message Box</comment>
+        <translation>Não é possível guardar as suas definições, jogadores e níveis:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;é uma ligação simbólica, e o Quorvia nunca lê nem escreve através de uma ligação; fica tal como está.</translation>
+    </message>
+    <message>
+        <source>Your settings, players and levels cannot be saved: the folder&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;cannot be written. Please check that it is a folder of yours in which you may write.</source>
+        <comment>Message Box</comment>
+        <translation>Não é possível guardar as suas definições, jogadores e níveis: não é possível escrever na pasta&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Verifique se é uma pasta sua na qual pode escrever.</translation>
+    </message>
+    <message>
+        <source>What you change in this run is lost when Quorvia ends.</source>
+        <comment>Message Box</comment>
+        <translation>O que alterar nesta sessão perde-se quando o Quorvia terminar.</translation>
+    </message>
+    <message>
+        <source>The copy saved before is kept.</source>
+        <comment>Message Box</comment>
+        <translation>A cópia guardada anteriormente é mantida.</translation>
+    </message>
+    <message>
+        <source>Installation incomplete</source>
+        <comment>Caption</comment>
+        <translation>Instalação incompleta</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot find its data file &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>O Quorvia não encontra o seu ficheiro de dados &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Foi procurado, por esta ordem, em&lt;br&gt;%2A instalação está incompleta: sem este ficheiro não há mapas para jogar. Volte a instalar o Quorvia.</translation>
+    </message>
+    <message>
+        <source>Quorvia cannot use its data file&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;it is empty, damaged or holds no maps of Quorvia.&lt;br&gt;It was looked for, in this order, in&lt;br&gt;%2The installation is incomplete: without this file there are no maps to play. Please install Quorvia again.</source>
+        <comment>Message Box</comment>
+        <translation>O Quorvia não consegue usar o seu ficheiro de dados&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;:&lt;br&gt;está vazio, danificado ou não contém mapas do Quorvia.&lt;br&gt;Foi procurado, por esta ordem, em&lt;br&gt;%2A instalação está incompleta: sem este ficheiro não há mapas para jogar. Volte a instalar o Quorvia.</translation>
+    </message>
+</context>
+</TS>

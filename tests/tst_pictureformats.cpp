@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures from the data database are read by the format their file name
+// names, so that reading them loads none of the toolkit's image plugins;
+// a file whose contents are of another format is still read.
+#include "tests/testsupport.h"
+#include "storage/DataBase.h"
+#include "storage/FileXsDb.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray imageBytes(int width, int height, const char *format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(0, 128, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether an image plugin of the toolkit has been loaded into the process.
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
+
+class PictureFormatsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namedFormatLoadsNoPlugin();
+    void picturesOfEveryKind_data();
+    void picturesOfEveryKind();
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<tFileXsDb> odd;
+};
+
+void PictureFormatsTest::namedFormatLoadsNoPlugin()
+{
+    // The game's own data: pictures in the three built-in formats it uses.
+    tFileXsDb xs(nullptr, testsupport::dataDbPath(), dir.path() + QStringLiteral("/Zevuze.sq"));
+    QVERIFY(!imagePluginLoaded());
+    QCOMPARE(xs.loadIconPixmap(QStringLiteral("Pelq_Ok.png")).size(), QSize(32, 32));
+    QCOMPARE(xs.loadIconPixmap(QStringLiteral("Pelq_Player.bmp")).size(), QSize(32, 32));
+    QCOMPARE(xs.loadIconPixmap(QStringLiteral("Pelq_HvHome.xpm")).size(), QSize(32, 32));
+    QVERIFY(!xs.splashPixmap().isNull());
+    QVERIFY(!xs.loadMapPixmap(QStringLiteral("010_World_Political.png")).isNull());
+    QVERIFY(!xs.loadStylePixmap(QStringLiteral("Wood_Bgd.png")).isNull());
+    QVERIFY(!xs.loadStyleImage(QStringLiteral("Metal_Marble.png")).isNull());
+    QVERIFY(!xs.loadDocImage(QStringLiteral("Shot_Main.png")).isNull());
+    QVERIFY2(!imagePluginLoaded(), "reading pictures of a named built-in format loaded an image plugin");
+}
+
+void PictureFormatsTest::picturesOfEveryKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("named format") << "Pelq_Ok.png" << QSize(3, 3);
+    QTest::newRow("upper-case suffix") << "Pelq_Upper.PNG" << QSize(6, 2);
+    QTest::newRow("contents of another format") << "Pelq_Misnamed.png" << QSize(8, 3);
+    QTest::newRow("no picture") << "Pelq_Broken.png" << QSize();
+    QTest::newRow("no such file") << "Pelq_Missing.png" << QSize();
+}
+
+void PictureFormatsTest::picturesOfEveryKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    if (!odd) {
+        // Written by the toolkit, which may load its plugins: after the test above.
+        const QString root = dir.path() + QStringLiteral("/ReadOnly");
+        put(root + QStringLiteral("/Maps/Odd.xml"), QByteArray("<Map Id=\"Odd\"/>"));
+        put(root + QStringLiteral("/Icons/Pelq_Ok.png"), imageBytes(3, 3, "PNG"));
+        put(root + QStringLiteral("/Icons/Pelq_Upper.PNG"), imageBytes(6, 2, "PNG"));
+        put(root + QStringLiteral("/Icons/Pelq_Misnamed.png"), imageBytes(8, 3, "BMP"));
+        put(root + QStringLiteral("/Icons/Pelq_Broken.png"), QByteArray("not a picture"));
+        {
+            tDataBase store(dir.path() + QStringLiteral("/odd.sq"));
+            store.importTree(root);
+        }
+        odd = std::make_unique<tFileXsDb>(nullptr, dir.path() + QStringLiteral("/odd.sq"),
+                                          dir.path() + QStringLiteral("/Zevuze.sq"));
+    }
+    const QPixmap pixmap = odd->loadIconPixmap(name);
+    QCOMPARE(pixmap.isNull(), !size.isValid());
+    if (size.isValid())
+        QCOMPARE(pixmap.size(), size);
+}
+
+QUORVIA_TEST_MAIN(PictureFormatsTest)
+#include "tst_pictureformats.moc"
