@@ -11,6 +11,9 @@ const MIN_POINTER = 26;
 const MIN_HOME_POINTER = 16;
 // Call-outs longer than this are laid first in a further round.
 const LONG_CALLOUT = 60;
+// No pointer line is longer than a student follows at a glance (120 px),
+// with a pixel or two to spare for rounding.
+const MAX_CALLOUT = 118;
 
 export class Layout {
     constructor(w, h, mask) {
@@ -96,14 +99,15 @@ export class Layout {
     // area or on water, a short way off: its own land costs no more than sea.
     calloutSpot(x, y, own, preferSea, allowed = () => true, tips = [[x, y]], home) {
         const cands = [];
-        const R = 300;
+        // Spots on a 3 px grid around the place.
+        const R = 3 * Math.ceil(MAX_CALLOUT / 3);
         for (let dy = -R; dy <= R; dy += 3)
             for (let dx = -R; dx <= R; dx += 3) {
                 const px = Math.round(x + dx), py = Math.round(y + dy);
                 let d = Infinity;
                 for (const [tx, ty] of tips) d = Math.min(d, Math.hypot(px - tx, py - ty));
                 const v = this.mask.at(px, py);
-                if (d < (home !== undefined && v === home ? MIN_HOME_POINTER : MIN_POINTER) || d > R) continue;
+                if (d < (home !== undefined && v === home ? MIN_HOME_POINTER : MIN_POINTER) || d > MAX_CALLOUT) continue;
                 if (!allowed(px, py)) continue;
                 let cost = d;
                 if (preferSea && v !== 0 && !(home !== undefined && v === home)) cost += v === 1 ? 25 : 70;
@@ -116,7 +120,7 @@ export class Layout {
         for (const [, px, py] of cands) {
             if (!this.free(px, py) || !clear(px, py)) continue;
             const shortest = home !== undefined && this.mask.at(px, py) === home ? MIN_HOME_POINTER : MIN_POINTER;
-            const near = tips.map(([tx, ty]) => [Math.hypot(px - tx, py - ty), tx, ty]).filter(([d]) => d >= shortest)
+            const near = tips.map(([tx, ty]) => [Math.hypot(px - tx, py - ty), tx, ty]).filter(([d]) => d >= shortest && d <= MAX_CALLOUT)
                 .sort((a, b) => a[0] - b[0]);
             for (const [, tx, ty] of near) if (this.lineClear(px, py, tx, ty)) return [px, py, tx, ty];
         }
@@ -175,6 +179,10 @@ const NEAR_GAP = 12;
 const FAR_LABEL = 30;
 const CLOSE_TO_OTHER = 20;
 const OWN_MARGIN = 3;
+// No label stands farther than 160 px from its square (its shortest name,
+// measured to the square's centre), with a few pixels to spare.
+const FARTHEST_LABEL = 154;
+const LABEL_ROUNDS = 8;
 function placeLabels(lay, jobs, obstacles) {
     const W = lay.w, H = lay.h, h = LABEL_H;
     // Summed-area table of the pixels the hard obstacles cover.
@@ -276,50 +284,69 @@ function placeLabels(lay, jobs, obstacles) {
     const conflicts = (job, lx, ly, skip) => jobs.filter((o) => o !== job && o !== skip && o.at && clash(job, lx, ly, o, o.at[0], o.at[1]));
     const free = (job, lx, ly, skip) => jobs.every((o) => o === job || o === skip || !o.at || !clash(job, lx, ly, o, o.at[0], o.at[1]));
     const near = (job) => job.cands.filter((c) => c[0] < 12).length;
-    const first = [...jobs].sort((a, b) => near(a) - near(b));
-    for (const job of first) {
-        let c = job.cands.find(([, lx, ly]) => free(job, lx, ly));
-        // Beyond the first few thousand near spots; far spots only as a last resort.
-        const isFree = (lx, ly) => free(job, lx, ly);
-        if (!c) c = candidates(job, 140, 1, 1, isFree)[0] || candidates(job, 330, 3, 1, isFree)[0];
-        if (c) { job.at = [c[1], c[2]]; job.cost = c[0]; continue; }
-        // No spot clear of everything: the least covering one near the square.
-        let best = null, bestCost = Infinity;
-        const [bx, by] = job.it.btn;
-        for (let r = 0; r <= 240 && bestCost > 0; r += 4)
-            for (let a = 0; a < 24; ++a) {
-                const lx = Math.round(bx + SQUARE / 2 + 2 + r * Math.cos((a * Math.PI) / 12)), ly = Math.round(by - h / 2 + r * Math.sin((a * Math.PI) / 12));
-                let cost = lx < 1 || ly < 1 || lx + job.width > W - 1 || ly + h > H - 1 || !job.allowed(lx, ly, job.width, h) ? 1e6 : 0;
-                if (cost === 0) cost += covered(lx, ly, job.width, h) + conflicts(job, lx, ly).reduce((s, o) => s + overlap(lx, ly, job.width, h, o.at[0], o.at[1], o.width, h), 0);
-                if (cost < bestCost) { bestCost = cost; best = [lx, ly]; }
-            }
-        job.at = best; job.cost = 1e3; job.forced = true;
-    }
-    // Nearer spots for far labels: move into a spot that is free, or whose
-    // only other label can move to a spot of its own at a smaller total cost.
-    for (let pass = 0; pass < 6; ++pass) {
-        let moved = false;
-        for (const job of [...jobs].sort((a, b) => b.cost - a.cost)) {
-            if (job.forced || job.cost < 1) continue;
-            for (const c of job.cands) {
-                if (c[0] >= job.cost - 0.5) break;
-                const others = conflicts(job, c[1], c[2]);
-                if (!others.length) { job.at = [c[1], c[2]]; job.cost = c[0]; moved = true; break; }
-                if (others.length > 1 || others[0].forced) continue;
-                const o = others[0];
-                const save = job.at;
-                job.at = [c[1], c[2]];
-                const alt = o.cands.find((d) => d[0] + c[0] < o.cost + job.cost - 0.5 &&
-                    (d[1] !== o.at[0] || d[2] !== o.at[1]) && free(o, d[1], d[2], null) && !clash(o, d[1], d[2], job, c[1], c[2]));
-                const before = o.cost + job.cost;
-                if (alt && alt[0] + c[0] < before - 0.5) {
-                    o.at = [alt[1], alt[2]]; o.cost = alt[0]; job.cost = c[0]; moved = true; break;
+    // A label that finds no spot near its square where it reads as its own
+    // square's name is laid first in a further round; the round with the
+    // fewest such labels is kept.
+    const faulty = (job) => {
+        const [lx, ly] = job.at, [bx, by] = job.it.btn;
+        const w = job.narrow * 0.8;
+        const far = Math.hypot(Math.max(lx, Math.min(bx, lx + w)) - bx, Math.max(ly, Math.min(by, ly + h)) - by) > FARTHEST_LABEL;
+        return job.forced || far || ambiguous(job, lx, ly, lay.placed.filter(([x, y]) => x !== bx || y !== by));
+    };
+    let priority = [], kept = null;
+    for (let round = 0; round < LABEL_ROUNDS; ++round) {
+        for (const job of jobs) { delete job.at; delete job.cost; delete job.forced; }
+        const rank = (job) => { const i = priority.indexOf(job); return i < 0 ? priority.length : i; };
+        const first = [...jobs].sort((a, b) => rank(a) - rank(b) || near(a) - near(b));
+        for (const job of first) {
+            let c = job.cands.find(([, lx, ly]) => free(job, lx, ly));
+            // Beyond the first few thousand near spots; far spots only as a last resort.
+            const isFree = (lx, ly) => free(job, lx, ly);
+            if (!c) c = candidates(job, 140, 1, 1, isFree)[0] || candidates(job, 330, 3, 1, isFree)[0];
+            if (c) { job.at = [c[1], c[2]]; job.cost = c[0]; continue; }
+            // No spot clear of everything: the least covering one near the square.
+            let best = null, bestCost = Infinity;
+            const [bx, by] = job.it.btn;
+            for (let r = 0; r <= 240 && bestCost > 0; r += 4)
+                for (let a = 0; a < 24; ++a) {
+                    const lx = Math.round(bx + SQUARE / 2 + 2 + r * Math.cos((a * Math.PI) / 12)), ly = Math.round(by - h / 2 + r * Math.sin((a * Math.PI) / 12));
+                    let cost = lx < 1 || ly < 1 || lx + job.width > W - 1 || ly + h > H - 1 || !job.allowed(lx, ly, job.width, h) ? 1e6 : 0;
+                    if (cost === 0) cost += covered(lx, ly, job.width, h) + conflicts(job, lx, ly).reduce((s, o) => s + overlap(lx, ly, job.width, h, o.at[0], o.at[1], o.width, h), 0);
+                    if (cost < bestCost) { bestCost = cost; best = [lx, ly]; }
                 }
-                job.at = save;
-            }
+            job.at = best; job.cost = 1e3; job.forced = true;
         }
-        if (!moved) break;
+        // Nearer spots for far labels: move into a spot that is free, or whose
+        // only other label can move to a spot of its own at a smaller total cost.
+        for (let pass = 0; pass < 6; ++pass) {
+            let moved = false;
+            for (const job of [...jobs].sort((a, b) => b.cost - a.cost)) {
+                if (job.forced || job.cost < 1) continue;
+                for (const c of job.cands) {
+                    if (c[0] >= job.cost - 0.5) break;
+                    const others = conflicts(job, c[1], c[2]);
+                    if (!others.length) { job.at = [c[1], c[2]]; job.cost = c[0]; moved = true; break; }
+                    if (others.length > 1 || others[0].forced) continue;
+                    const o = others[0];
+                    const save = job.at;
+                    job.at = [c[1], c[2]];
+                    const alt = o.cands.find((d) => d[0] + c[0] < o.cost + job.cost - 0.5 &&
+                        (d[1] !== o.at[0] || d[2] !== o.at[1]) && free(o, d[1], d[2], null) && !clash(o, d[1], d[2], job, c[1], c[2]));
+                    const before = o.cost + job.cost;
+                    if (alt && alt[0] + c[0] < before - 0.5) {
+                        o.at = [alt[1], alt[2]]; o.cost = alt[0]; job.cost = c[0]; moved = true; break;
+                    }
+                    job.at = save;
+                }
+            }
+            if (!moved) break;
+        }
+        const bad = jobs.filter(faulty);
+        if (!kept || bad.length < kept.bad.length) kept = { bad, at: jobs.map((job) => [job.at, job.cost, job.forced]) };
+        if (!bad.length) break;
+        priority = [...bad, ...priority.filter((job) => !bad.includes(job))];
     }
+    jobs.forEach((job, i) => { [job.at, job.cost, job.forced] = kept.at[i]; });
     for (const job of jobs) {
         const [lx, ly] = job.at;
         const [gap, nx, ny] = gapOf(job, lx, ly);
@@ -335,7 +362,7 @@ function placeLabels(lay, jobs, obstacles) {
         job.line = gap > NEAR_GAP || shortGap > NEAR_GAP ? [Math.round(sx), Math.round(sy), bx, by] : null;
         lay.labels.push([lx, ly, job.width, h]);
         const around = lay.placed.filter(([x, y]) => x !== bx || y !== by);
-        if (ambiguous(job, lx, ly, around)) LABEL_FAULTS.push(`${job.it.id} "${job.it.label}" at ${lx};${ly}`);
+        if (kept.bad.includes(job)) LABEL_FAULTS.push(`${job.it.id} "${job.it.label}" at ${lx};${ly}`);
     }
 }
 

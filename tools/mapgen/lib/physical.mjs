@@ -11,7 +11,7 @@ export const WORLD_SEAS = [
     ['atlantic', -38, 25, 1, 'Atlantic Ocean', 'An tAig\u00e9an Atlantach', 'Atlantischer Ozean', 'Oc\u00e9an Atlantique', 'Oc\u00e9ano Atl\u00e1ntico', 'Oceano Atl\u00e2ntico'],
     ['indian', 78, -22, 1, 'Indian Ocean', 'An tAig\u00e9an Indiach', 'Indischer Ozean', 'Oc\u00e9an Indien', 'Oc\u00e9ano \u00cdndico', 'Oceano \u00cdndico'],
     ['arctic', 5, 84, 2, 'Arctic Ocean', 'An tAig\u00e9an Artach', 'Arktischer Ozean', 'Oc\u00e9an Arctique', 'Oc\u00e9ano \u00c1rtico', 'Oceano \u00c1rtico'],
-    ['southern', 5, -57, 2, 'Southern Ocean', 'An tAig\u00e9an Theas', 'S\u00fcdlicher Ozean', 'Oc\u00e9an Austral', 'Oc\u00e9ano Ant\u00e1rtico', 'Oceano Ant\u00e1rtico'],
+    ['southern', 150, -58, 2, 'Southern Ocean', 'An tAig\u00e9an Theas', 'S\u00fcdlicher Ozean', 'Oc\u00e9an Austral', 'Oc\u00e9ano Ant\u00e1rtico', 'Oceano Ant\u00e1rtico'],
     ['mediterranean', 18, 34.5, 1, 'Mediterranean Sea', 'An Mhe\u00e1nmhuir', 'Mittelmeer', 'Mer M\u00e9diterran\u00e9e', 'Mar Mediterr\u00e1neo', 'Mar Mediterr\u00e2neo'],
     ['caribbean', -75, 15, 2, 'Caribbean Sea', 'Muir Chairib', 'Karibisches Meer', 'Mer des Cara\u00efbes', 'Mar Caribe', 'Mar das Cara\u00edbas'],
     ['gulfmexico', -90, 25, 2, 'Gulf of Mexico', 'Murascaill Mheicsiceo', 'Golf von Mexiko', 'Golfe du Mexique', 'Golfo de M\u00e9xico', 'Golfo do M\u00e9xico'],

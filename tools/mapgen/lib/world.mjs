@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Layout of the world map: the main map with two inset boxes at a larger
-// scale for the crowded parts (Europe; the Levant, the Caucasus and the
-// Gulf), laid into open sea. A country listed for an inset has its square,
+// Layout of the world map: the main map with inset boxes at a larger
+// scale for the crowded parts (Europe; the Levant, the Caucasus, the Gulf
+// and Central Asia; the Caribbean; central Africa from Togo to the Great
+// Lakes), laid into open sea. A country listed for an inset has its square,
 // its capital and its label there; the main map still draws it.
 import * as d3 from 'd3-geo';
 
@@ -13,16 +14,22 @@ import * as d3 from 'd3-geo';
 // languages, so they may stand beside it].
 export const WORLD_INSETS = [
     {
-        id: 'europe', box: [14, 540, 455, 350], centre: [11, 47],
+        id: 'europe', box: [4, 505, 465, 393], centre: [11, 47],
         fit: [[-10.5, 34.8], [31, 34.8], [-10.5, 58.5], [31, 58.5], [10, 59.6]],
         home: ('PT ES AD FR MC BE NL LU GB IE DE DK CH LI AT IT SM VA MT SI HR BA RS ME XK AL MK GR BG RO MD ' +
             'HU SK CZ PL LT LV EE BY').split(' '),
         labelsOutside: true,
     },
     {
-        id: 'levant', box: [973, 546, 281, 260], centre: [44, 32],
-        fit: [[28.5, 21], [60, 21], [28.5, 42.5], [60, 42.5]],
-        home: 'CY LB IL PS JO SY KW BH QA AE GE AM AZ'.split(' '),
+        id: 'levant', box: [885, 588, 370, 218], centre: [52, 33],
+        fit: [[28.5, 21], [75.5, 21], [28.5, 45], [75.5, 45]],
+        home: 'CY LB IL PS JO SY KW BH QA AE GE AM AZ TM UZ TJ'.split(' '),
+    },
+    {
+        id: 'centralafrica', box: [600, 586, 265, 145], centre: [17, 3.5],
+        fit: [[-2, -6], [36, -6], [-2, 13.5], [36, 13.5]],
+        home: 'TG BJ GQ ST CM GA CG CF SS UG RW BI'.split(' '),
+        labelsOutside: true,
     },
     {
         id: 'caribbean', box: [136, 308, 225, 134], centre: [-75, 17],
