@@ -18,7 +18,7 @@ import { buildUsa } from './lib/usa.mjs';
 import { buildIreland } from './lib/ireland.mjs';
 import { buildCountry } from './lib/countries/admin1.mjs';
 import { COUNTRY_MAPS } from './lib/countries/index.mjs';
-import { worldParts } from './lib/world.mjs';
+import { worldParts, africaParts } from './lib/world.mjs';
 import { reviewNames } from './lib/review.mjs';
 import { crimeaToUkraine, westernSaharaWhole, golanToSyria, isDroppedBorder } from './lib/borders.mjs';
 import { prominence, cityProminence, areaKm2, levelsByProminence, ensureEasy, overridesFor } from './lib/levels.mjs';
@@ -153,7 +153,7 @@ const MAPS = [
     },
     {
         id: 'Africa', file: '030_Africa', W: 1250, projection: () => d3.geoAzimuthalEqualArea().rotate([-18, -3]),
-        frame: box(-26, 60, -36, 38), members: inRegion('002'), cuts: [10, 20, 30, 40], riverLevels: [1, 2],
+        frame: box(-26, 60, -36, 38), members: inRegion('002'), cuts: [10, 20, 30, 40], riverLevels: [1, 2], parts: africaParts,
         resolution: 'l', lakeMin: 500, region: [-30, 65, -45, 45], gridStep: [10, 10], overrides: {},
     },
     {
@@ -303,7 +303,8 @@ function physicalCategories(m, spec) {
             items.push({ id: f.id, names: f.names, kind: 'point', own: -1, anchor: [Math.round(p[0]), Math.round(p[1])],
                 level: Math.max(0, Math.min(4, f.rank - 1)), weight: -f.rank, peak: f.peak, riverPlace: opts.river ? truePlace : undefined });
         }
-        m.addCategory({ id, pictures: ['PHY', 'OUT'], items, layout: { preferSea: !!opts.sea } });
+        // A lake's square lies on water: on its lake, or called out onto another lake or the sea.
+        m.addCategory({ id, pictures: ['PHY', 'OUT'], items, layout: { preferSea: !!opts.sea, onWater: !!opts.lake } });
         // Markers only for peaks and for places on a line (rivers).
         m.afterLayout = m.afterLayout || [];
         m.afterLayout.push(() => { for (const it of items) if (!it.peak && !it.ptr && !opts.river) delete it.mkr; });

@@ -417,6 +417,7 @@ export function labelWidth(text) {
 // Lays out one category. items: {id, anchor: [x, y], own (mask value of
 // its area or -1), lp: {x, y, r} for areas, kind: 'area'|'point', level,
 // label: longest label text}. Sets btn, mkr, ptr and textPosn.
+// opts.onWater: a call-out square stands on water (lakes).
 export function layoutCategory(items, w, h, mask, opts = {}) {
     const order = [...items].sort((a, b) => a.level - b.level || (b.weight || 0) - (a.weight || 0));
     const boxes = opts.boxes || [];
@@ -459,7 +460,8 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
             // A call-out stays in its own inset box, or out of every box.
             const box = boxOf(ax, ay);
             const spot = lay.calloutSpot(ax, ay, it.own === -1 ? it.id : it.own, opts.preferSea !== false,
-                (x, y) => boxOf(x - SQUARE / 2 - 2, y - SQUARE / 2 - 2) === box && boxOf(x + SQUARE / 2 + 2, y + SQUARE / 2 + 2) === box,
+                (x, y) => boxOf(x - SQUARE / 2 - 2, y - SQUARE / 2 - 2) === box && boxOf(x + SQUARE / 2 + 2, y + SQUARE / 2 + 2) === box &&
+                    (!opts.onWater || mask.at(x, y) === 0 || mask.at(x, y) === 255),
                 it.kind === 'area' ? innerPoints(mask, ax, ay, it.own) : [[ax, ay]], it.home);
             if (!spot) { failed.push(it); it.btn = [ax, ay]; continue; }
             it.btn = [spot[0], spot[1]];

@@ -39,11 +39,23 @@ export const WORLD_INSETS = [
     },
 ];
 
-// The parts of the world map for MapBuild: the main projection, then one
-// part per inset with its own projection clipped to its box.
-export function worldParts(main) {
+// The Africa map's box for Rwanda and Burundi, too small between the lakes
+// for their squares and call-outs at the map's scale, laid into the Atlantic.
+export const AFRICA_INSETS = [
+    {
+        id: 'greatlakes', box: [60, 600, 170, 170], centre: [29.9, -2.6],
+        fit: [[28.8, -4.5], [30.95, -4.5], [28.8, -1.0], [30.95, -1.0]],
+        home: ['RW', 'BI'],
+    },
+];
+
+// The parts of a map with inset boxes for MapBuild: the main projection,
+// then one part per inset with its own projection clipped to its box.
+export const worldParts = (main) => insetParts(main, WORLD_INSETS);
+export const africaParts = (main) => insetParts(main, AFRICA_INSETS);
+function insetParts(main, insets) {
     const parts = [{ projection: main, filter: () => true }];
-    for (const inset of WORLD_INSETS) {
+    for (const inset of insets) {
         const [x, y, w, h] = inset.box;
         const P = d3.geoAzimuthalEqualArea().rotate([-inset.centre[0], -inset.centre[1]]).clipAngle(35);
         P.fitExtent([[x + 6, y + 6], [x + w - 6, y + h - 6]], { type: 'MultiPoint', coordinates: inset.fit });
