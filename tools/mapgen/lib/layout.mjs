@@ -291,7 +291,7 @@ function placeLabels(lay, jobs, obstacles) {
         const [lx, ly] = job.at, [bx, by] = job.it.btn;
         const w = job.narrow * 0.8;
         const far = Math.hypot(Math.max(lx, Math.min(bx, lx + w)) - bx, Math.max(ly, Math.min(by, ly + h)) - by) > FARTHEST_LABEL;
-        return job.forced || far || ambiguous(job, lx, ly, lay.placed.filter(([x, y]) => x !== bx || y !== by));
+        return far || ambiguous(job, lx, ly, lay.placed.filter(([x, y]) => x !== bx || y !== by));
     };
     let priority = [], kept = null;
     for (let round = 0; round < LABEL_ROUNDS; ++round) {
