@@ -288,6 +288,10 @@ function physicalCategories(m, spec) {
             // A feature in an inset box names the area whose box it is in.
             let p = m.px(f.lon, f.lat, f.area && { code: f.area, inSet: true });
             if (!p) { console.warn(`${f.id} is outside ${m.id}`); continue; }
+            // A feature of the main map never lies under an inset box.
+            const under = !f.area && (m.parts || []).find(({ clip }) => clip && p[0] >= clip[0] && p[1] >= clip[1] &&
+                p[0] < clip[0] + clip[2] && p[1] < clip[1] + clip[3]);
+            if (under) throw new Error(`${m.id}: ${f.id} (${f.lon}, ${f.lat}) lies under the inset box at ${under.clip.join(';')}`);
             const truePlace = [Math.round(p[0]), Math.round(p[1])];
             // A river's square lies on that river as drawn, or the map is not made.
             if (opts.river) {
