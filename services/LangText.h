@@ -3,7 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <utility>
+#include <QStringView>
 
 class QDomElement;
 class tLanguageManager;
@@ -26,13 +26,26 @@ public:
     // The current language's text; null when it has none (no fallback).
     QString text() const;
 
-    // Every stored text by language number.
+    // Every stored text by language number. The strings show this text's
+    // own characters (equal texts the same ones): they are valid while it
+    // is neither changed nor destroyed.
     QMap<int, QString> texts() const;
 
 private:
-    // A short list rather than a map: the map data hold two of these per
-    // item, thousands in all, and a map costs a node for every text. Texts
-    // equal to another of the same list share its characters.
-    QList<std::pair<int, QString>> texts_;
+    // Where one language's text lies in chars_.
+    struct Entry {
+        int localeNumber;
+        int start;
+        int length;
+    };
+    // The start of a text equal to `text` in chars_, or -1.
+    int findChars(QStringView text) const;
+
+    // The map data hold two of these per item, thousands in all: the texts
+    // of all languages lie in one block of characters, each text once
+    // however many languages give it, and a short list says where, so that
+    // a text costs two allocations rather than one per language and list.
+    QList<Entry> entries_;
+    QString chars_;
     tLanguageManager *manager; // not owned
 };
