@@ -113,11 +113,12 @@ tLevelMap *tLevel::levelMap(tMap *map)
     if (!map)
         return nullptr;
     const QString id = map->id();
-    if (tLevelMap *known = mapIds_.value(id, nullptr))
+    const auto idOf = [](const tLevelMap *levelMap) { return levelMap->idString(); };
+    if (tLevelMap *known = mapIds_.find(id, maps_, idOf))
         return known;
     tLevelMap *levelMap = new tLevelMap(this, map);
     maps_.push_back(levelMap);
-    mapIds_.insert(id, levelMap);
+    mapIds_.added(levelMap, maps_, idOf);
     return levelMap;
 }
 
@@ -305,11 +306,12 @@ QString tLevelMap::idString() const
 
 tLevelMapFeature *tLevelMap::levelMapFeature(tMapFeature *feature)
 {
-    if (tLevelMapFeature *known = featureIndex_.value(feature, nullptr))
+    const auto featureOf = [](const tLevelMapFeature *held) -> const tMapFeature * { return held->feature(); };
+    if (tLevelMapFeature *known = featureIndex_.find(feature, features_, featureOf))
         return known;
     tLevelMapFeature *levelFeature = new tLevelMapFeature(this, feature);
     features_.push_back(levelFeature);
-    featureIndex_.insert(feature, levelFeature);
+    featureIndex_.added(levelFeature, features_, featureOf);
     return levelFeature;
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "model/ShortIndex.h"
+
 #include <QBitArray>
 #include <QHash>
 #include <QList>
@@ -95,7 +97,7 @@ protected:
     tLevel *fillClone(tLevel *copy) const;
 
     std::list<tLevelMap *> maps_; // owned
-    QHash<QString, tLevelMap *> mapIds_; // the same level maps by map Id
+    tShortIndex<QString, tLevelMap *> mapIds_; // the same level maps by map Id
     QString name_;                // stored name
     tLevelManager *owner_;        // not owned
 };
@@ -159,7 +161,7 @@ public:
 private:
     tMap *map_;                               // not owned
     std::list<tLevelMapFeature *> features_;  // owned
-    QHash<const tMapFeature *, tLevelMapFeature *> featureIndex_; // the same, by feature
+    tShortIndex<const tMapFeature *, tLevelMapFeature *> featureIndex_; // the same, by feature
     tLevel *level_;                           // not owned
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "model/MapPoint.h"
+#include "model/ShortIndex.h"
 #include "services/LangText.h"
 
 #include <QHash>
@@ -138,7 +139,7 @@ private:
     QList<tMapItem *> items_;       // owned
     QHash<QString, tMapItem *> itemIds_; // the same items by Id
     QList<tMapFeature *> features_; // owned
-    QHash<QString, tMapFeature *> featureIds_; // the same features by Id
+    tShortIndex<QString, tMapFeature *> featureIds_; // the same features by Id
     QString name_;
     QString id_;
     tMap *map_; // not owned

@@ -184,7 +184,8 @@ bool tMapFeatureCap::readLevel(const tMapLevelRecord &node)
 bool tMapFeatureCap::appendFeature(const tMapBackgroundRecord &node)
 {
     auto *feature = new tMapFeature(this, node);
-    if (feature->id().isEmpty() || featureIds_.contains(feature->id())) {
+    const auto idOf = [](const tMapFeature *held) { return held->id(); };
+    if (feature->id().isEmpty() || featureIds_.find(feature->id(), features_, idOf)) {
         // Both names in the language current when the line is written.
         const QString format = feature->id().isEmpty()
             ? QStringLiteral("Warning .. missing Id on tMapFeature (%1 - %2)")
@@ -196,8 +197,8 @@ bool tMapFeatureCap::appendFeature(const tMapBackgroundRecord &node)
         delete feature;
         return false;
     }
-    featureIds_.insert(feature->id(), feature);
     features_.append(feature);
+    featureIds_.added(feature, features_, idOf);
     return true;
 }
 
