@@ -32,20 +32,22 @@ public:
     QMap<int, QString> texts() const;
 
 private:
-    // Where one language's text lies in chars_.
     struct Entry {
         int localeNumber;
-        int start;
+        int start; // in the characters after the entries
         int length;
     };
-    // The start of a text equal to `text` in chars_, or -1.
+    int count() const;
+    Entry entry(int index) const;
+    const QChar *chars() const;
+    // The start of a text equal to `text`, or -1.
     int findChars(QStringView text) const;
 
-    // The map data hold two of these per item, thousands in all: the texts
-    // of all languages lie in one block of characters, each text once
-    // however many languages give it, and a short list says where, so that
-    // a text costs two allocations rather than one per language and list.
-    QList<Entry> entries_;
-    QString chars_;
+    // The map data hold two of these per item, thousands in all, so each is
+    // one block: the number of languages, then per language its number and
+    // where its text lies (two characters for each of the three), then the
+    // characters of the texts, each text once however many languages give
+    // it. Null while there is no text.
+    QString packed_;
     tLanguageManager *manager; // not owned
 };
