@@ -160,9 +160,6 @@ tMapItem *tMapFeature::findMapItemWithId(const QString &id) const
 
 tMapItem::~tMapItem()
 {
-    textPosn_.reset();
-    btn_.reset();
-    mkr_.reset();
 }
 
 tLanguageManager *tMapItem::languageManager() const

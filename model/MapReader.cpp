@@ -280,13 +280,13 @@ tMapItem::tMapItem(tMapFeatureCap *category, const tMapItemRecord &node, int ind
 }
 void tMapItem::setTextPosn(const QString &text)
 {
-    textPosn_ = pointFromString(text);
+    textPosn_ = pointFromText(text);
     refuseOutside(textPosn_, "TextPosn", text);
 }
 
 void tMapItem::setBtn(const QString &text)
 {
-    btn_ = pointFromString(text);
+    btn_ = pointFromText(text);
     refuseOutside(btn_, "Btn", text);
 }
 
@@ -316,11 +316,11 @@ void tMapItem::capLine(tMapPointList &line, const char *attribute)
 
 void tMapItem::setMkr(const QString &text)
 {
-    mkr_ = pointFromString(text);
+    mkr_ = pointFromText(text);
     refuseOutside(mkr_, "Mkr", text);
 }
 
-void tMapItem::refuseOutside(std::unique_ptr<tMapPoint> &point, const char *attribute, const QString &text)
+void tMapItem::refuseOutside(std::optional<tMapPoint> &point, const char *attribute, const QString &text)
 {
     if (!point || saneArea().contains(point->x(), point->y()))
         return;

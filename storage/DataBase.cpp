@@ -314,7 +314,16 @@ QSqlQuery tDataBase::queryFile(const QString &path)
 
 bool tDataBase::hasFolder(const QString &folderPath) const
 {
-    return isOpen() && connection().tables().contains(scrambleText(tableName(folderPath)));
+    if (!isOpen())
+        return false;
+    // Asked of the file's own schema only: the driver's list of tables also
+    // reads the temporary one, which makes SQLite keep a page cache for it
+    // as long as the connection is open.
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(scrambleText(tableName(folderPath)));
+    return query.exec() && query.next();
 }
 
 QStringList tDataBase::fileNames(const QString &folderPath)
