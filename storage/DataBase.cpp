@@ -172,7 +172,9 @@ bool tDataBase::open(const QString &path, bool readOnly)
                 // A file the program writes is checked whole: a truncated or
                 // damaged one must not be written over as if it were sound.
                 probe.finish();
-                if (!probe.exec(QStringLiteral("PRAGMA quick_check"))) {
+                // The file's own schema only: checking the temporary one as
+                // well would make SQLite keep a page cache for it.
+                if (!probe.exec(QStringLiteral("PRAGMA main.quick_check"))) {
                     error = probe.lastError().text();
                     lastOpenError = isBusy(probe.lastError()) ? Busy : Damaged;
                 } else if (!probe.next() || probe.value(0).toString() != QLatin1String("ok")) {
