@@ -113,11 +113,12 @@ tLevelMap *tLevel::levelMap(tMap *map)
     if (!map)
         return nullptr;
     const QString id = map->id();
-    if (tLevelMap *known = mapIds_.value(id, nullptr))
+    const auto idOf = [](const tLevelMap *levelMap) { return levelMap->idString(); };
+    if (tLevelMap *known = mapIds_.find(id, maps_, idOf))
         return known;
     tLevelMap *levelMap = new tLevelMap(this, map);
     maps_.push_back(levelMap);
-    mapIds_.insert(id, levelMap);
+    mapIds_.added(levelMap, maps_, idOf);
     return levelMap;
 }
 
@@ -305,11 +306,12 @@ QString tLevelMap::idString() const
 
 tLevelMapFeature *tLevelMap::levelMapFeature(tMapFeature *feature)
 {
-    if (tLevelMapFeature *known = featureIndex_.value(feature, nullptr))
+    const auto featureOf = [](const tLevelMapFeature *held) -> const tMapFeature * { return held->feature(); };
+    if (tLevelMapFeature *known = featureIndex_.find(feature, features_, featureOf))
         return known;
     tLevelMapFeature *levelFeature = new tLevelMapFeature(this, feature);
     features_.push_back(levelFeature);
-    featureIndex_.insert(feature, levelFeature);
+    featureIndex_.added(levelFeature, features_, featureOf);
     return levelFeature;
 }
 
@@ -356,16 +358,27 @@ QString tLevelMapFeature::levelName() const
     return owner ? owner->name() : QString();
 }
 
-namespace {
-// Below this many items a level feature searches its list.
-constexpr qsizetype itemTableFrom = 16;
-} // namespace
+const tMapFeatureCap *tLevelMapFeature::ownCategory() const
+{
+    return feature_ ? feature_->category() : nullptr;
+}
+
+bool tLevelMapFeature::marked(const tMapItem *item) const
+{
+    return item->index() >= 0 && item->index() < heldIndexes_.size() && heldIndexes_.testBit(item->index());
+}
 
 tMapItem *tLevelMapFeature::findMapItem(const QString &id) const
 {
     // Held Ids are unique (addMapItems refuses repeats).
-    if (items_.size() >= itemTableFrom)
-        return itemIds_.value(id, nullptr);
+    const tMapFeatureCap *category = ownCategory();
+    if (category && !id.isEmpty()) {
+        tMapItem *item = category->findMapItemWithId(id);
+        if (item && marked(item))
+            return item;
+        if (foreignItems_ == 0)
+            return nullptr;
+    }
     for (tMapItem *item : items_)
         if (item->idString() == id)
             return item;
@@ -374,14 +387,20 @@ tMapItem *tLevelMapFeature::findMapItem(const QString &id) const
 
 bool tLevelMapFeature::holds(const tMapItem *item) const
 {
-    return item && findMapItem(item->idString()) == item;
+    if (!item)
+        return false;
+    const tMapFeatureCap *category = ownCategory();
+    if (category && item->category() == category && marked(item))
+        return true;
+    return findMapItem(item->idString()) == item;
 }
 
 int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
 {
-    const qsizetype expected = qsizetype(items_.size() + items.size());
-    if (expected >= itemTableFrom && itemIds_.capacity() < expected)
-        itemIds_.reserve(expected);
+    const tMapFeatureCap *category = ownCategory();
+    if (category && heldIndexes_.size() < category->items().size())
+        heldIndexes_.resize(category->items().size());
+    items_.reserve(qsizetype(items_.size() + items.size()));
     for (tMapItem *item : items) {
         if (!item) {
             debugLine(QStringLiteral("Warning: trying to add NULL MapItem (%1) to tLevelMapFeature::addMapItems() "));
@@ -397,13 +416,16 @@ int tLevelMapFeature::addMapItems(const std::list<tMapItem *> &items)
             continue;
         }
         items_.push_back(item);
-        if (items_.size() == itemTableFrom) {
-            for (tMapItem *held : std::as_const(items_))
-                itemIds_.insert(held->idString(), held);
-        } else if (items_.size() > itemTableFrom) {
-            itemIds_.insert(id, item);
+        // An item of the category that is not listed in it (at an index
+        // that another item holds) counts as foreign.
+        if (category && item->category() == category && !id.isEmpty() && item->index() >= 0
+            && item->index() < category->items().size() && category->items().at(item->index()) == item) {
+            heldIndexes_.setBit(item->index());
+        } else {
+            ++foreignItems_;
         }
     }
+    items_.squeeze();
     return int(items_.size());
 }
 

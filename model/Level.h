@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "model/ShortIndex.h"
+
+#include <QBitArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,6 +18,7 @@ class tLevelMap;
 class tLevelMapFeature;
 class tMap;
 class tMapFeature;
+class tMapFeatureCap;
 class tMapItem;
 
 // A level decides which map items take part in a game: it lists maps, for
@@ -93,7 +97,7 @@ protected:
     tLevel *fillClone(tLevel *copy) const;
 
     std::list<tLevelMap *> maps_; // owned
-    QHash<QString, tLevelMap *> mapIds_; // the same level maps by map Id
+    tShortIndex<QString, tLevelMap *> mapIds_; // the same level maps by map Id
     QString name_;                // stored name
     tLevelManager *owner_;        // not owned
 };
@@ -157,7 +161,7 @@ public:
 private:
     tMap *map_;                               // not owned
     std::list<tLevelMapFeature *> features_;  // owned
-    QHash<const tMapFeature *, tLevelMapFeature *> featureIndex_; // the same, by feature
+    tShortIndex<const tMapFeature *, tLevelMapFeature *> featureIndex_; // the same, by feature
     tLevel *level_;                           // not owned
 };
 
@@ -192,12 +196,19 @@ public:
 private:
     // Whether the item is held (by identity).
     bool holds(const tMapItem *item) const;
+    // The category of the feature, whose held items heldIndexes_ marks.
+    const tMapFeatureCap *ownCategory() const;
+    bool marked(const tMapItem *item) const;
 
     tMapFeature *feature_;        // not owned
     tLevelMap *levelMap_;         // not owned
     QList<tMapItem *> items_;     // not owned
-    // The same items by Id, made once the list is long enough for a search
-    // to cost more than a table; most level features hold a few items, and
-    // a table of their own for each would cost far more than the items.
-    QHash<QString, tMapItem *> itemIds_;
+    // The held items of the feature's own category, a bit each by their
+    // index in it: Ids are unique within a category, so the category finds
+    // the item of an Id and the bit says whether it is held. A table by Id
+    // in every level feature cost more than the map items themselves.
+    QBitArray heldIndexes_;
+    // Held items of another category (none in the program's own levels),
+    // which only a search of the list finds.
+    int foreignItems_ = 0;
 };

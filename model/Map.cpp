@@ -104,7 +104,7 @@ tMapFeature *tMapFeatureCap::featureWithId(const QString &id) const
         return nullptr;
     }
     // Feature ids are unique within a category (appendFeature refuses repeats).
-    return featureIds_.value(id, nullptr);
+    return featureIds_.find(id, features_, [](const tMapFeature *feature) { return feature->id(); });
 }
 
 tMapItem *tMapFeatureCap::findMapItemWithId(const QString &id) const
@@ -160,9 +160,6 @@ tMapItem *tMapFeature::findMapItemWithId(const QString &id) const
 
 tMapItem::~tMapItem()
 {
-    textPosn_.reset();
-    btn_.reset();
-    mkr_.reset();
 }
 
 tLanguageManager *tMapItem::languageManager() const

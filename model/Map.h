@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "model/MapPoint.h"
+#include "model/ShortIndex.h"
 #include "services/LangText.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <list>
 #include <memory>
+#include <optional>
 
 class tLanguageManager;
 struct tMapBackgroundRecord;
@@ -138,7 +140,7 @@ private:
     QList<tMapItem *> items_;       // owned
     QHash<QString, tMapItem *> itemIds_; // the same items by Id
     QList<tMapFeature *> features_; // owned
-    QHash<QString, tMapFeature *> featureIds_; // the same features by Id
+    tShortIndex<QString, tMapFeature *> featureIds_; // the same features by Id
     QString name_;
     QString id_;
     tMap *map_; // not owned
@@ -198,9 +200,9 @@ public:
     // The stored Text attribute, untranslated.
     QString storedText() const { return text_; }
 
-    const tMapPoint *textPosn() const { return textPosn_.get(); }
-    const tMapPoint *btn() const { return btn_.get(); }
-    const tMapPoint *mkr() const { return mkr_.get(); }
+    const tMapPoint *textPosn() const { return textPosn_ ? &*textPosn_ : nullptr; }
+    const tMapPoint *btn() const { return btn_ ? &*btn_ : nullptr; }
+    const tMapPoint *mkr() const { return mkr_ ? &*mkr_ : nullptr; }
     const tMapPointList *ptrLine() const { return &ptrLine_; }
     const tMapPointList *textPtrLine() const { return &textPtrLine_; }
     // A set label position and a non-empty stored Text.
@@ -225,7 +227,7 @@ public:
     // naming the document.
     static int maxLinePoints() { return 256; }
     // Drops a point outside saneArea(), with a warning naming the attribute.
-    void refuseOutside(std::unique_ptr<tMapPoint> &point, const char *attribute, const QString &text);
+    void refuseOutside(std::optional<tMapPoint> &point, const char *attribute, const QString &text);
     void refuseOutside(tMapPointList &line, const char *attribute, const QString &text);
     void capLine(tMapPointList &line, const char *attribute);
     // The single-point form; a new point, or none.
@@ -236,10 +238,11 @@ public:
     static QRect saneArea() { return QRect(QPoint(-1024, -1024), QPoint(32767, 32767)); }
 
 private:
-    std::unique_ptr<tMapPoint> textPosn_;
-    std::unique_ptr<tMapPoint> btn_;
-    std::unique_ptr<tMapPoint> mkr_;
-    // The lines and texts are parts of the item (no allocation of their own).
+    // The points, lines and texts are parts of the item (no allocation of
+    // their own); a point the document does not give is none.
+    std::optional<tMapPoint> textPosn_;
+    std::optional<tMapPoint> btn_;
+    std::optional<tMapPoint> mkr_;
     tMapPointList ptrLine_;
     tMapPointList textPtrLine_;
     int index_;

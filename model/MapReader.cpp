@@ -184,7 +184,8 @@ bool tMapFeatureCap::readLevel(const tMapLevelRecord &node)
 bool tMapFeatureCap::appendFeature(const tMapBackgroundRecord &node)
 {
     auto *feature = new tMapFeature(this, node);
-    if (feature->id().isEmpty() || featureIds_.contains(feature->id())) {
+    const auto idOf = [](const tMapFeature *held) { return held->id(); };
+    if (feature->id().isEmpty() || featureIds_.find(feature->id(), features_, idOf)) {
         // Both names in the language current when the line is written.
         const QString format = feature->id().isEmpty()
             ? QStringLiteral("Warning .. missing Id on tMapFeature (%1 - %2)")
@@ -196,8 +197,8 @@ bool tMapFeatureCap::appendFeature(const tMapBackgroundRecord &node)
         delete feature;
         return false;
     }
-    featureIds_.insert(feature->id(), feature);
     features_.append(feature);
+    featureIds_.added(feature, features_, idOf);
     return true;
 }
 
@@ -279,13 +280,13 @@ tMapItem::tMapItem(tMapFeatureCap *category, const tMapItemRecord &node, int ind
 }
 void tMapItem::setTextPosn(const QString &text)
 {
-    textPosn_ = pointFromString(text);
+    textPosn_ = pointFromText(text);
     refuseOutside(textPosn_, "TextPosn", text);
 }
 
 void tMapItem::setBtn(const QString &text)
 {
-    btn_ = pointFromString(text);
+    btn_ = pointFromText(text);
     refuseOutside(btn_, "Btn", text);
 }
 
@@ -315,11 +316,11 @@ void tMapItem::capLine(tMapPointList &line, const char *attribute)
 
 void tMapItem::setMkr(const QString &text)
 {
-    mkr_ = pointFromString(text);
+    mkr_ = pointFromText(text);
     refuseOutside(mkr_, "Mkr", text);
 }
 
-void tMapItem::refuseOutside(std::unique_ptr<tMapPoint> &point, const char *attribute, const QString &text)
+void tMapItem::refuseOutside(std::optional<tMapPoint> &point, const char *attribute, const QString &text)
 {
     if (!point || saneArea().contains(point->x(), point->y()))
         return;

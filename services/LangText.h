@@ -3,7 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <utility>
+#include <QStringView>
 
 class QDomElement;
 class tLanguageManager;
@@ -26,13 +26,28 @@ public:
     // The current language's text; null when it has none (no fallback).
     QString text() const;
 
-    // Every stored text by language number.
+    // Every stored text by language number. The strings show this text's
+    // own characters (equal texts the same ones): they are valid while it
+    // is neither changed nor destroyed.
     QMap<int, QString> texts() const;
 
 private:
-    // A short list rather than a map: the map data hold two of these per
-    // item, thousands in all, and a map costs a node for every text. Texts
-    // equal to another of the same list share its characters.
-    QList<std::pair<int, QString>> texts_;
+    struct Entry {
+        int localeNumber;
+        int start; // in the characters after the entries
+        int length;
+    };
+    int count() const;
+    Entry entry(int index) const;
+    const QChar *chars() const;
+    // The start of a text equal to `text`, or -1.
+    int findChars(QStringView text) const;
+
+    // The map data hold two of these per item, thousands in all, so each is
+    // one block: the number of languages, then per language its number and
+    // where its text lies (two characters for each of the three), then the
+    // characters of the texts, each text once however many languages give
+    // it. Null while there is no text.
+    QString packed_;
     tLanguageManager *manager; // not owned
 };

@@ -172,7 +172,9 @@ bool tDataBase::open(const QString &path, bool readOnly)
                 // A file the program writes is checked whole: a truncated or
                 // damaged one must not be written over as if it were sound.
                 probe.finish();
-                if (!probe.exec(QStringLiteral("PRAGMA quick_check"))) {
+                // The file's own schema only: checking the temporary one as
+                // well would make SQLite keep a page cache for it.
+                if (!probe.exec(QStringLiteral("PRAGMA main.quick_check"))) {
                     error = probe.lastError().text();
                     lastOpenError = isBusy(probe.lastError()) ? Busy : Damaged;
                 } else if (!probe.next() || probe.value(0).toString() != QLatin1String("ok")) {
@@ -314,7 +316,16 @@ QSqlQuery tDataBase::queryFile(const QString &path)
 
 bool tDataBase::hasFolder(const QString &folderPath) const
 {
-    return isOpen() && connection().tables().contains(scrambleText(tableName(folderPath)));
+    if (!isOpen())
+        return false;
+    // Asked of the file's own schema only: the driver's list of tables also
+    // reads the temporary one, which makes SQLite keep a page cache for it
+    // as long as the connection is open.
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(scrambleText(tableName(folderPath)));
+    return query.exec() && query.next();
 }
 
 QStringList tDataBase::fileNames(const QString &folderPath)

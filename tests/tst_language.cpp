@@ -95,6 +95,7 @@ private slots:
     void langText_data();
     void langText();
     void langTextFollowsLanguage();
+    void langTextTakesItsOwnTexts();
     void langTextWithoutElementOrManager();
     void equalTextsShareTheirCharacters();
 
@@ -626,6 +627,42 @@ void LanguageTest::equalTextsShareTheirCharacters()
     text.insertText(QLocale::German, QStringLiteral("Paris (Stadt)"));
     QCOMPARE(text.texts().value(QLocale::German), QStringLiteral("Paris (Stadt)"));
     QCOMPARE(text.texts().value(QLocale::French).constData(), text.texts().value(QLocale::Irish).constData());
+}
+
+void LanguageTest::langTextTakesItsOwnTexts()
+{
+    // A text handed back from texts() shows the text's own characters:
+    // giving it again, to the same or another language, keeps it whole.
+    tLanguageManager manager(nullptr, nullptr);
+    tLangText text(&manager);
+    text.insertText(QLocale::English, QStringLiteral("Ireland"));
+    text.insertText(QLocale::Irish, QStringLiteral("\u00C9ire"));
+    text.insertText(QLocale::German, QStringLiteral(""));
+    text.insertText(QLocale::French, QStringLiteral("Irlande"));
+    text.insertText(QLocale::English, text.texts().value(QLocale::French));
+    text.insertText(QLocale::Spanish, text.texts().value(QLocale::Irish));
+    text.insertText(QLocale::Irish, text.texts().value(QLocale::Irish));
+    // Numbers beyond any language's are kept as given.
+    text.insertText(70000, QStringLiteral("far"));
+    const QMap<int, QString> texts = text.texts();
+    QCOMPARE(texts.keys(), QList<int>({QLocale::English, QLocale::French, QLocale::German, QLocale::Irish,
+                                       QLocale::Spanish, 70000}));
+    QCOMPARE(texts.value(QLocale::English), QStringLiteral("Irlande"));
+    QCOMPARE(texts.value(QLocale::Irish), QStringLiteral("\u00C9ire"));
+    QCOMPARE(texts.value(QLocale::Spanish), QStringLiteral("\u00C9ire"));
+    QCOMPARE(texts.value(QLocale::Spanish).constData(), texts.value(QLocale::Irish).constData());
+    QCOMPARE(texts.value(70000), QStringLiteral("far"));
+    // An empty text is a text: not null, unlike a language without one.
+    manager.setLanguageByName(QStringLiteral("Deutsch"));
+    QVERIFY(!text.text().isNull());
+    QVERIFY(text.text().isEmpty());
+    manager.setLanguageByName(QStringLiteral("English"));
+    QCOMPARE(text.text(), QStringLiteral("Irlande"));
+    // The copy out of text() outlives a change of the text.
+    const QString kept = text.text();
+    text.insertText(QLocale::English, QStringLiteral("Ireland again"));
+    QCOMPARE(kept, QStringLiteral("Irlande"));
+    QCOMPARE(text.text(), QStringLiteral("Ireland again"));
 }
 
 void LanguageTest::langTextWithoutElementOrManager()

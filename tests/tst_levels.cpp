@@ -131,6 +131,8 @@ private slots:
     void emptyItemListStillMakesStructure();
     void mapsMatchedById();
     void itemsNotInLevel();
+    void itemsOfAnotherCategory_data();
+    void itemsOfAnotherCategory();
     void assignmentMerges();
 
     void getOrCreateLevel();
@@ -392,6 +394,82 @@ void LevelsTest::itemsNotInLevel()
     };
     QCOMPARE(ids(model.levels.findLevel("0")->levelMapFeature(pol)->itemsNotInLevel()), QStringList({"T3"}));
     QVERIFY(model.levels.findLevel("1")->levelMapFeature(pol)->itemsNotInLevel().empty());
+}
+
+// One map whose category has `count` pictures and `count` items, all at
+// level 0.
+QString wideMapDoc(int count)
+{
+    QString backgrounds, items;
+    for (int i = 0; i < count; ++i) {
+        backgrounds += QStringLiteral("<Background Id=\"B%1\" Name=\"Picture %1\" ExportPix=\"b%1.png\"/>").arg(i);
+        items += item(QStringLiteral("W%1").arg(i), QStringLiteral("Place %1").arg(i));
+    }
+    return mapDoc("WIDE", "WIDE", "<Feature Name=\"Places\" Id=\"PL\"><Backgrounds>" + backgrounds
+                      + "<Background Id=\"B0\" Name=\"Again\" ExportPix=\"again.png\"/></Backgrounds><Levels><Level Id=\"0\">"
+                      + items + "</Level></Levels></Feature>");
+}
+
+void LevelsTest::itemsOfAnotherCategory_data()
+{
+    // Below and above the length from which a list gets a table.
+    QTest::addColumn<int>("count");
+    QTest::newRow("few") << 3;
+    QTest::newRow("many") << 40;
+}
+
+void LevelsTest::itemsOfAnotherCategory()
+{
+    QFETCH(int, count);
+    MessageCapture capture;
+    Model model({wideMapDoc(count), testDocs().at(0)});
+    // The repeated picture Id is refused, however many came before.
+    QVERIFY(capture.lines().contains("Warning .. trying to appendFeature (WIDE - Again) more than once"));
+    tMap *wide = model.maps.findMapWithId("WIDE");
+    QCOMPARE(wide->featureCaps().at(0)->features().size(), count);
+    tLevel *level = model.levels.findLevel("0");
+    QVERIFY(level);
+    for (int i = 0; i < count; ++i) {
+        tMapFeature *feature = wide->findFeatureWithIds("PL", QStringLiteral("B%1").arg(i));
+        QVERIFY(feature);
+        QCOMPARE(feature->name(), QStringLiteral("Picture %1").arg(i));
+        tLevelMapFeature *held = level->levelMapFeature(feature);
+        QCOMPARE(held->feature(), feature);
+        QCOMPARE(int(held->itemList().size()), count);
+        QVERIFY(held->itemsNotInLevel().empty());
+    }
+    QCOMPARE(int(level->levelMap(wide)->featureList().size()), count);
+
+    // A custom level: every other item of the category, then items of
+    // another category (found by their Id, and refused again by it).
+    tMapFeature *first = wide->findFeatureWithIds("PL", "B0");
+    tLevel *custom = model.levels.createLevel("Mixed", 2);
+    std::list<tMapItem *> half;
+    for (int i = 0; i < count; i += 2)
+        half.push_back(first->findMapItemWithId(QStringLiteral("W%1").arg(i)));
+    custom->addMapItems(first, half);
+    tLevelMapFeature *mixed = custom->levelMapFeature(first);
+    tMapItem *t1 = model.mapItem("TL", "TOWN", "POL", "T1");
+    tMapItem *w1 = first->findMapItemWithId("W1");
+    QVERIFY(!mixed->findMapItem("T1"));
+    QCOMPARE(mixed->addMapItems({t1, t1}), int(half.size()) + 1);
+    QCOMPARE(mixed->findMapItem("T1"), t1);
+    QCOMPARE(mixed->findMapItem("W0"), first->findMapItemWithId("W0"));
+    QVERIFY(!mixed->findMapItem("W1"));
+    QCOMPARE(int(mixed->itemsNotInLevel().size()), count / 2);
+    QCOMPARE(mixed->itemsNotInLevel().front(), w1);
+    // An item of the same Id as one held, from another category: refused.
+    tMapManager copy(nullptr, nullptr, nullptr, nullptr);
+    copy.readDocument("copy.xml", wideMapDoc(count));
+    tMapItem *otherW0 = copy.findMapWithId("WIDE")->findFeatureWithIds("PL", "B0")->findMapItemWithId("W0");
+    QCOMPARE(mixed->addMapItems({otherW0}), int(half.size()) + 1);
+    QVERIFY(mixed->findMapItem("W0") != otherW0);
+    // One of an Id not held yet is kept, and found by it.
+    tMapItem *otherW1 = copy.findMapWithId("WIDE")->findFeatureWithIds("PL", "B0")->findMapItemWithId("W1");
+    QCOMPARE(mixed->addMapItems({otherW1, w1}), int(half.size()) + 2);
+    QCOMPARE(mixed->findMapItem("W1"), otherW1);
+    // The category's own W1 is not held: the copy took its Id.
+    QCOMPARE(mixed->itemsNotInLevel().front(), w1);
 }
 
 void LevelsTest::assignmentMerges()

@@ -12,8 +12,6 @@
 #include "tools/bench/startup.h"
 #include "tools/bench/xwatch.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -51,20 +49,12 @@ std::vector<QRect> squaresIn(const QImage &image)
 
 void pressBench()
 {
-    const QString quorvia = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvia");
-    if (!QFileInfo(quorvia).isExecutable()) {
-        bench::figure(QStringLiteral("ERROR: no program at ") + quorvia, 0, QString());
+    bench::XSection section({QStringLiteral("quorvia")});
+    if (!section.ready())
         return;
-    }
-    bench::XWatch x;
-    if (!x.isOpen()) {
-        bench::figure(QStringLiteral("ERROR: ") + x.error() + QStringLiteral("; run tools/bench/compare-startup.sh"),
-                      0, QString());
-        return;
-    }
-    const int presses = qEnvironmentVariableIntValue("QUORVIA_BENCH_PRESSES") > 0
-        ? qEnvironmentVariableIntValue("QUORVIA_BENCH_PRESSES")
-        : 12;
+    const QString quorvia = section.program(QStringLiteral("quorvia"));
+    bench::XWatch &x = section.x();
+    const int presses = bench::countSetting("QUORVIA_BENCH_PRESSES", 12);
     const QString trace = bench::scratchFolder() + QStringLiteral("/press-trace");
     const QString home = bench::freshHome(QStringLiteral("press"), QStringLiteral("<Animation Use=\"0\"/>"));
     bench::runToDialog(x, quorvia, {}, home, trace, 0);

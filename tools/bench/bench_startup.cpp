@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
 #include <functional>
 #include <memory>
@@ -140,23 +139,13 @@ void helpWindowFigure()
 
 void startupBench()
 {
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString quorvia = dir + QStringLiteral("/quorvia");
-    const QString bare = dir + QStringLiteral("/quorvia-bare-qt");
-    if (!QFileInfo(quorvia).isExecutable() || !QFileInfo(bare).isExecutable()) {
-        bench::figure(QStringLiteral("ERROR: no program at ") + quorvia + QStringLiteral(" or ") + bare, 0,
-                      QString());
+    bench::XSection section({QStringLiteral("quorvia"), QStringLiteral("quorvia-bare-qt")});
+    if (!section.ready())
         return;
-    }
-    bench::XWatch x;
-    if (!x.isOpen()) {
-        bench::figure(QStringLiteral("ERROR: ") + x.error() + QStringLiteral("; run tools/bench/compare-startup.sh"),
-                      0, QString());
-        return;
-    }
-    const int rounds = qEnvironmentVariableIntValue("QUORVIA_BENCH_RUNS") > 0
-        ? qEnvironmentVariableIntValue("QUORVIA_BENCH_RUNS")
-        : 15;
+    const QString quorvia = section.program(QStringLiteral("quorvia"));
+    const QString bare = section.program(QStringLiteral("quorvia-bare-qt"));
+    bench::XWatch &x = section.x();
+    const int rounds = bench::countSetting("QUORVIA_BENCH_RUNS", 15);
     const QString trace = bench::scratchFolder() + QStringLiteral("/startup-trace");
     const int idleMs = 3000;
 

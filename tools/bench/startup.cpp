@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 #include <QThread>
@@ -47,6 +48,40 @@ double quantile(const std::vector<double> &sorted, double p)
 }
 
 } // namespace
+
+XSection::XSection(const QStringList &programNames)
+{
+    QStringList missing;
+    for (const QString &name : programNames)
+        if (!QFileInfo(program(name)).isExecutable())
+            missing << program(name);
+    // Every program is named when one of them is missing.
+    if (!missing.isEmpty()) {
+        QStringList all;
+        for (const QString &name : programNames)
+            all << program(name);
+        figure(QStringLiteral("ERROR: no program at ") + all.join(QStringLiteral(" or ")), 0, QString());
+        return;
+    }
+    x_ = std::make_unique<XWatch>();
+    if (!x_->isOpen()) {
+        figure(QStringLiteral("ERROR: ") + x_->error() + QStringLiteral("; run tools/bench/compare-startup.sh"), 0,
+               QString());
+        return;
+    }
+    ready_ = true;
+}
+
+QString XSection::program(const QString &name) const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+int countSetting(const char *name, int fallback)
+{
+    const int value = qEnvironmentVariableIntValue(name);
+    return value > 0 ? value : fallback;
+}
 
 QString freshHome(const QString &name, const QString &moreSettings)
 {

@@ -8,9 +8,35 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace bench {
+
+// The common set-up of the sections that run programs on the X display:
+// the programs of the benchmark's own folder, each checked to be
+// executable, and the X watch, checked to be open. When one is missing it
+// prints the section's ERROR line, and ready() is false.
+class XSection
+{
+public:
+    explicit XSection(const QStringList &programNames);
+    XSection(const XSection &) = delete;
+    XSection &operator=(const XSection &) = delete;
+
+    bool ready() const { return ready_; }
+    // The full path of the program of that name.
+    QString program(const QString &name) const;
+    // Only when ready.
+    XWatch &x() { return *x_; }
+
+private:
+    std::unique_ptr<XWatch> x_; // connected once the programs are there
+    bool ready_ = false;
+};
+
+// The environment variable's number when it is above 0, else the fallback.
+int countSetting(const char *name, int fallback);
 
 struct Run {
     bool reached = false;
