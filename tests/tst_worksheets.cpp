@@ -595,6 +595,21 @@ private slots:
         QCOMPARE(tWorkSheetPrinter::sheetFileName(nullptr, solutions, "/d"), QString());
     }
 
+    // In another language the sheet's word follows the map's and the
+    // feature's names into that language.
+    void sheetFileNameFollowsLanguage()
+    {
+        testsupport::FakeTranslator translator;
+        translator.texts.insert("PrintDialog|questions", "Fragen");
+        translator.texts.insert("PrintDialog|solutions", "L\u00f6sungen");
+        QCoreApplication::installTranslator(&translator);
+        const QString questions = tWorkSheetPrinter::sheetFileName("Welt", "L\u00e4nder", false, "/d");
+        const QString solutions = tWorkSheetPrinter::sheetFileName("Welt", "L\u00e4nder", true, "/d");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(questions, QString::fromUtf8("/d/Welt-L\u00e4nder-Fragen.pdf"));
+        QCOMPARE(solutions, QString::fromUtf8("/d/Welt-L\u00e4nder-L\u00f6sungen.pdf"));
+    }
+
     // After the worksheets the red square of the last wrong answer flashes
     // again and fades at the next press, as before.
     void redSquareFlashesAfterWorksheets_data()
