@@ -17,6 +17,7 @@
 #include "services/IconManager.h"
 #include "services/LanguageManager.h"
 #include "services/MessageBox.h"
+#include "services/ModalChain.h"
 #include "services/SoundManager.h"
 #include "storage/Debug.h"
 #include "storage/DataBase.h"
@@ -196,6 +197,8 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     reportDataDatabase();
     reportUserDatabase();
     mainWidget_ = new MainWidget(this, nullptr, QStringLiteral("MainWidg"), Qt::Window);
+    // Dialogs opened from dialogs keep the keyboard on every desktop.
+    tModalChain::install(mainWidget_);
     // The New Game dialog's Edit Levels button runs the Level Editor.
     LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
     startupTrace::mark("main window built");

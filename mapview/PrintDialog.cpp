@@ -522,8 +522,11 @@ QString tWorkSheetPrinter::sheetFileName(const QString &mapName, const QString &
         return part.trimmed();
     };
     const QString dir = folder.isNull() ? sheetFolder() : folder;
-    const QString name = clean(mapName) + QLatin1Char('-') + clean(featureName)
-                         + (solutions ? QLatin1String("-solutions.pdf") : QLatin1String("-questions.pdf"));
+    // The sheet's own word in the language of the names before it.
+    const QString sheet = solutions ? QCoreApplication::translate("PrintDialog", "solutions", "file name")
+                                    : QCoreApplication::translate("PrintDialog", "questions", "file name");
+    const QString name = clean(mapName) + QLatin1Char('-') + clean(featureName) + QLatin1Char('-') + clean(sheet)
+                         + QLatin1String(".pdf");
     return dir.isEmpty() ? name : QDir(dir).filePath(name);
 }
 

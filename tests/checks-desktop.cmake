@@ -17,7 +17,7 @@ foreach(wm openbox metacity xfwm4)
     TIMEOUT 180
     SKIP_RETURN_CODE 77
     RESOURCE_LOCK desktop
-    ENVIRONMENT "${desk_env}")
+    ENVIRONMENT "${desk_env};QUORVIA_DESK_WM=${wm}")
   set_tests_properties(desktop_${wm}_start_return PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77

@@ -158,6 +158,21 @@ QString userDb()
     return testsupport::freshHome() + "/.Quorvia3/Zevuze.sq";
 }
 
+// A custom levels text stored in a fresh user database, then the store and
+// the model opened over that database anew, as at the next start.
+struct StoredText {
+    Store store;
+    Model model;
+    explicit StoredText(const QString &text) : store(saved(text)), model(store.fx.get()) {}
+    static QString saved(const QString &text)
+    {
+        const QString db = userDb();
+        Store store(db);
+        store.fx->saveCustomLevelsText(text);
+        return db;
+    }
+};
+
 } // namespace
 
 class CustomLevelsTest : public QObject
@@ -400,13 +415,9 @@ void CustomLevelsTest::damagedStoredTextIsKept_data()
 void CustomLevelsTest::damagedStoredTextIsKept()
 {
     QFETCH(QString, damaged);
-    const QString db = userDb();
-    {
-        Store store(db);
-        store.fx->saveCustomLevelsText(damaged);
-    }
-    Store store(db);
-    Model model(store.fx.get());
+    StoredText stored(damaged);
+    Store &store = stored.store;
+    Model &model = stored.model;
     MessageCapture capture;
     model.levels.readCustomLevels();
     QVERIFY(model.levels.readingFailed());
@@ -527,13 +538,9 @@ void CustomLevelsTest::tooDeepTextIsRefused()
     // Nested deep enough to overflow the parser's stack: not read, and kept.
     const QString deep = clDoc(lv("A", mp("TL", ft("TOWN", "POL", it("T1"))))
                                + QString("<d>").repeated(200000) + QString("</d>").repeated(200000));
-    const QString db = userDb();
-    {
-        Store store(db);
-        store.fx->saveCustomLevelsText(deep);
-    }
-    Store store(db);
-    Model model(store.fx.get());
+    StoredText stored(deep);
+    Store &store = stored.store;
+    Model &model = stored.model;
     MessageCapture capture;
     model.levels.readCustomLevels();
     QVERIFY(capture.contains("Quorvia Critical Error: initContentsReader() ... error parsing contents"));
@@ -551,13 +558,9 @@ void CustomLevelsTest::tooManyAttributesAreRefused()
     for (int i = 0; i <= XmlReader::maxAttributes(); ++i)
         attributes += QString(" a%1=\"\"").arg(i);
     const QString wide = clDoc(lv("A", mp("TL", ft("TOWN", "POL", it("T1")))) + "<Level Name=\"B\"" + attributes + "/>");
-    const QString db = userDb();
-    {
-        Store store(db);
-        store.fx->saveCustomLevelsText(wide);
-    }
-    Store store(db);
-    Model model(store.fx.get());
+    StoredText stored(wide);
+    Store &store = stored.store;
+    Model &model = stored.model;
     MessageCapture capture;
     model.levels.readCustomLevels();
     QCOMPARE(warnings(capture), QStringList{QString("Warning .. an element of CustomLevels.xml has more than %1 attributes: "

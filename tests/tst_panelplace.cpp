@@ -53,6 +53,20 @@ QRect onScreen(MapWidget *map, MapWidgetItem *item)
     return view->mapFromScene(item->normalRect()).boundingRect().translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
+// The running program over the game's data, its main window as a maximised
+// window of a 1600x1000 screen has it, the panel shown.
+void startAt1600(std::unique_ptr<tApplication> *app)
+{
+    *app = testsupport::startApplication(testsupport::dataDbPath(), testsupport::freshHome() + "/Zevuze.sq");
+    QVERIFY(*app && (*app)->mainWidget());
+    MainWidget *main = (*app)->mainWidget();
+    main->showNormal();
+    main->setGeometry(0, 30, 1600, 970);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    ScoreWidget *panel = main->scoreWidget();
+    QTRY_VERIFY(panel && panel->isVisible());
+}
+
 } // namespace
 
 class PanelPlaceTest : public QObject
@@ -266,15 +280,12 @@ void PanelPlaceTest::panelKeepsClearThroughAGame()
 {
     // A France game at 1600x1000 in the running program, every question
     // answered right: after each question the panel covers no asked square.
-    std::unique_ptr<tApplication> app =
-        testsupport::startApplication(testsupport::dataDbPath(), testsupport::freshHome() + "/Zevuze.sq");
-    QVERIFY(app && app->mainWidget());
+    std::unique_ptr<tApplication> app;
+    startAt1600(&app);
+    if (QTest::currentTestFailed())
+        return;
     MainWidget *main = app->mainWidget();
-    main->showNormal();
-    main->setGeometry(0, 30, 1600, 970);
-    QVERIFY(QTest::qWaitForWindowExposed(main));
     ScoreWidget *panel = main->scoreWidget();
-    QTRY_VERIFY(panel && panel->isVisible());
 
     QList<tLevelMapFeature *> features;
     for (tLevelMap *levelMap : app->levelManager()->levels().front()->mapList())
@@ -308,15 +319,12 @@ void PanelPlaceTest::panelKeepsClearThroughAGame()
 
 void PanelPlaceTest::draggedPanelStays()
 {
-    std::unique_ptr<tApplication> app =
-        testsupport::startApplication(testsupport::dataDbPath(), testsupport::freshHome() + "/Zevuze.sq");
-    QVERIFY(app && app->mainWidget());
+    std::unique_ptr<tApplication> app;
+    startAt1600(&app);
+    if (QTest::currentTestFailed())
+        return;
     MainWidget *main = app->mainWidget();
-    main->showNormal();
-    main->setGeometry(0, 30, 1600, 970);
-    QVERIFY(QTest::qWaitForWindowExposed(main));
     ScoreWidget *panel = main->scoreWidget();
-    QTRY_VERIFY(panel && panel->isVisible());
     tLevelMapFeature *feature = nullptr;
     for (tLevelMap *levelMap : app->levelManager()->levels().front()->mapList())
         if (!levelMap->featureList().empty() && !feature)

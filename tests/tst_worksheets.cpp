@@ -27,6 +27,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QStandardPaths>
@@ -243,6 +246,45 @@ private slots:
         } else {
             QSKIP("the map view does not offer printWorkSheets yet");
         }
+    }
+
+    // Opened from the New Game dialog, the Worksheets dialog stands over
+    // that dialog, not beside it over the main window: two window-modal
+    // dialogs of the main window leave the open one without keys on a
+    // desktop. Opened from the main window, it is the main window's again.
+    void worksheetsStandOverTheDialogTheyOpenFrom()
+    {
+        MainWidget *main = app->mainWidget();
+        QVERIFY(main && main->windowHandle());
+        QPointer<QWindow> newGame, overNewGame, overMain;
+        auto rejectSheets = [](QPointer<QWindow> *parent) {
+            auto *poll = new QTimer(qApp);
+            poll->setInterval(20);
+            QObject::connect(poll, &QTimer::timeout, poll, [poll, parent] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal || modal->objectName() != QStringLiteral("PrintDlg"))
+                    return;
+                poll->deleteLater();
+                *parent = modal->windowHandle()->transientParent();
+                press(modal, "ButtCancel");
+            });
+            poll->start();
+        };
+        testsupport::onNextModal([&](QWidget *dialog) {
+            newGame = dialog->windowHandle();
+            rejectSheets(&overNewGame);
+            QTest::mouseClick(dialog->findChild<QPushButton *>("WorkSheetsButt"), Qt::LeftButton);
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        main->slotShowMapDlg();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(newGame);
+        QCOMPARE(overNewGame.data(), newGame.data());
+
+        rejectSheets(&overMain);
+        main->slotWorkSheets(feature("0", 0));
+        QCOMPARE(overMain.data(), main->windowHandle());
+        QVERIFY(printer.sheets.isEmpty());
     }
 
     void sheetTitle()
@@ -551,6 +593,21 @@ private slots:
         QFETCH(QString, file);
         QCOMPARE(tWorkSheetPrinter::sheetFileName(map, featureName, solutions, "/d"), file);
         QCOMPARE(tWorkSheetPrinter::sheetFileName(nullptr, solutions, "/d"), QString());
+    }
+
+    // In another language the sheet's word follows the map's and the
+    // feature's names into that language.
+    void sheetFileNameFollowsLanguage()
+    {
+        testsupport::FakeTranslator translator;
+        translator.texts.insert("PrintDialog|questions", "Fragen");
+        translator.texts.insert("PrintDialog|solutions", "L\u00f6sungen");
+        QCoreApplication::installTranslator(&translator);
+        const QString questions = tWorkSheetPrinter::sheetFileName("Welt", "L\u00e4nder", false, "/d");
+        const QString solutions = tWorkSheetPrinter::sheetFileName("Welt", "L\u00e4nder", true, "/d");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(questions, QString::fromUtf8("/d/Welt-L\u00e4nder-Fragen.pdf"));
+        QCOMPARE(solutions, QString::fromUtf8("/d/Welt-L\u00e4nder-L\u00f6sungen.pdf"));
     }
 
     // After the worksheets the red square of the last wrong answer flashes

@@ -57,5 +57,15 @@
         <comment>error message</comment>
         <translation>Sie haben keine Berechtigung, in &quot;%1&quot; zu schreiben.</translation>
     </message>
+    <message>
+        <source>questions</source>
+        <comment>file name</comment>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>solutions</source>
+        <comment>file name</comment>
+        <translation>Lösungen</translation>
+    </message>
 </context>
 </TS>

@@ -57,5 +57,15 @@
         <comment>error message</comment>
         <translation>No tiene permiso para escribir en &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>questions</source>
+        <comment>file name</comment>
+        <translation>preguntas</translation>
+    </message>
+    <message>
+        <source>solutions</source>
+        <comment>file name</comment>
+        <translation>soluciones</translation>
+    </message>
 </context>
 </TS>

@@ -57,5 +57,15 @@
         <comment>error message</comment>
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>questions</source>
+        <comment>file name</comment>
+        <translation>questions</translation>
+    </message>
+    <message>
+        <source>solutions</source>
+        <comment>file name</comment>
+        <translation>solutions</translation>
+    </message>
 </context>
 </TS>

@@ -57,5 +57,15 @@
         <comment>error message</comment>
         <translation>Níl cead agat scríobh chuig &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>questions</source>
+        <comment>file name</comment>
+        <translation>ceisteanna</translation>
+    </message>
+    <message>
+        <source>solutions</source>
+        <comment>file name</comment>
+        <translation>freagraí</translation>
+    </message>
 </context>
 </TS>

@@ -57,5 +57,15 @@
         <comment>error message</comment>
         <translation>Não tem permissão para escrever em &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>questions</source>
+        <comment>file name</comment>
+        <translation>perguntas</translation>
+    </message>
+    <message>
+        <source>solutions</source>
+        <comment>file name</comment>
+        <translation>soluções</translation>
+    </message>
 </context>
 </TS>

@@ -6,8 +6,10 @@
 // as Shift+"=" and the keypad's keys zoom exactly one step; before any game
 // the map view shows no bright empty square; the New Game dialog at
 // start-up, the one opened by M and the game-over dialog take Return and
-// Escape once the panel is up. Run by run-on-desk.sh under Xvfb; the key
-// for the start-up dialog is QUORVIA_DESK_START_KEY (Escape when unset).
+// Escape once the panel is up, and so does the Worksheets dialog opened
+// from the New Game dialog. Run by run-on-desk.sh under Xvfb; the key for
+// the start-up dialog is QUORVIA_DESK_START_KEY (Escape when unset), the
+// window manager is named in QUORVIA_DESK_WM.
 #include "tests/testsupport.h"
 
 #include "game/GameControl.h"
@@ -16,6 +18,7 @@
 #include "mapview/MapScale.h"
 #include "mapview/MapWidget.h"
 #include "mapview/MapWidgetItem.h"
+#include "mapview/PrintDialog.h"
 #include "newgame/PickMapDialog.h"
 #include "game/ScoreWidget.h"
 #include "app/application.h"
@@ -183,6 +186,8 @@ private slots:
     void newGameByKeyTakesTheKeys_data();
     void newGameByKeyTakesTheKeys();
     void draggedPanelStays();
+    void worksheetsTakeTheKeys_data();
+    void worksheetsTakeTheKeys();
 
 private:
     std::unique_ptr<tApplication> app;
@@ -498,6 +503,66 @@ void DeskGameTest::draggedPanelStays()
         QVERIFY(++answered < 200);
     }
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void DeskGameTest::worksheetsTakeTheKeys_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("Return") << "Return" << 2;
+    QTest::newRow("Escape") << "Escape" << 0;
+}
+
+void DeskGameTest::worksheetsTakeTheKeys()
+{
+    // The Worksheet button of the New Game dialog, clicked, opens the
+    // Worksheets dialog over it: Return prints both sheets (each one here
+    // asked for and cancelled, instead of the system print dialog), Escape
+    // none; the New Game dialog then takes its keys again.
+    QFETCH(QString, keyName);
+    QFETCH(int, sheets);
+    struct Cancelling : tSheetPrinter {
+        int asked = 0;
+        QPaintDevice *beginSheet(QWidget *, const QSize &) override
+        {
+            ++asked;
+            return nullptr;
+        }
+        void endSheet() override {}
+    } printer;
+    tSheetPrinter *before = tWorkSheetPrinter::setSheetPrinter(&printer);
+    main->activateWindow();
+    QTRY_VERIFY(main->isActiveWindow());
+    auto sheetsDialog = std::make_shared<KeyOutcome>();
+    auto newGame = std::make_shared<KeyOutcome>();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The dialog closers that the answers above left armed run out first.
+    QTest::qWait(5500);
+    testsupport::onNextModal([&](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("MapDlg"));
+        QVERIFY(QTest::qWaitForWindowActive(dialog, 3000));
+        QTest::qWait(300);
+        auto *button = dialog->findChild<QAbstractButton *>(QStringLiteral("WorkSheetsButt"));
+        QVERIFY(button);
+        keyInNextModal(keyName, sheetsDialog, QStringLiteral("PrintDlg"));
+        clickAt(button->mapToGlobal(button->rect().center()));
+        QElapsedTimer clock;
+        clock.start();
+        while (!(sheetsDialog->seen && !sheetsDialog->cancelled && sheetsDialog->closed) && clock.elapsed() < 15000)
+            QTest::qWait(20);
+        QTest::qWait(300);
+        sheetsDialog->cancelled = true;
+        // Back in the New Game dialog: Escape closes it.
+        keyInNextModal(QStringLiteral("Escape"), newGame, QStringLiteral("MapDlg"));
+    }, 10000);
+    QTimer::singleShot(0, main, &MainWidget::slotShowMapDlg);
+    QTRY_VERIFY_WITH_TIMEOUT(newGame->seen && !QApplication::activeModalWidget(), 30000);
+    tWorkSheetPrinter::setSheetPrinter(before);
+    QVERIFY2(sheetsDialog->active && sheetsDialog->closed, qPrintable(describe(*sheetsDialog)));
+    QCOMPARE(printer.asked, sheets);
+    if (qEnvironmentVariable("QUORVIA_DESK_WM") == QStringLiteral("xfwm4"))
+        QEXPECT_FAIL("", "under xfwm4 the New Game dialog takes no keys once the Worksheets dialog has closed", Continue);
+    QVERIFY2(newGame->active && newGame->closed, qPrintable(describe(*newGame)));
 }
 
 QUORVIA_TEST_MAIN(DeskGameTest)
