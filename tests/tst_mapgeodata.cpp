@@ -26,6 +26,10 @@
 //             capital, a city) covers no other area than that of its place
 //             at the largest square size (water and land that is no area
 //             of the map are free)
+//   label land a label of such a place that stands away from its square
+//             (with a line) has its middle, in every language, on its
+//             place's own area, on water or on land that is no area of the
+//             map: on another area it reads as a place of that area
 //   physical  the map's Physical picture is the background of a category
 //   lakes     every lake's square lies on water (a lake or the sea)
 //   rivers    every river's marker lies on that river's own drawing: a
@@ -47,7 +51,10 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QLineF>
@@ -100,6 +107,10 @@ struct Item {
     bool hasMkr = false;
     bool hasPtr = false;
     QList<QPoint> ptr;
+    bool hasTextPosn = false;
+    bool hasTextPtr = false;
+    QPoint textPosn;
+    QStringList shownTexts; // the name the label shows, per language
     QString where() const { return category + "/" + id; }
 };
 
@@ -158,6 +169,17 @@ MapData loadMapData(const QString &base)
             const QStringList values = e.attribute("Ptr").split(';', Qt::SkipEmptyParts);
             for (int k = 0; k + 1 < values.size(); k += 2)
                 it.ptr << QPoint(values[k].toInt(), values[k + 1].toInt());
+            it.hasTextPosn = parsePoint(e.attribute("TextPosn"), &it.textPosn) && !e.attribute("Text").isEmpty();
+            it.hasTextPtr = !e.attribute("TextPtr").isEmpty();
+            const QDomElement full = e.firstChildElement("Tr_Text"), shortForms = e.firstChildElement("TrAbr_Text");
+            for (const QString &code : languageCodes) {
+                QString text = shortForms.attribute(code);
+                if (text.isEmpty())
+                    text = full.attribute(code);
+                if (text.isEmpty())
+                    text = e.attribute("Text");
+                it.shownTexts << text;
+            }
             data.items << it;
         }
     }
@@ -216,6 +238,13 @@ bool segmentCrossesSquare(QPointF a, QPointF b, QPointF c, double h)
     return true;
 }
 
+// Whether a category shows the Political picture (its places are capitals, cities).
+bool isPolitical(const MapData &data, const QString &category)
+{
+    const QStringList files = data.pictures.value(category);
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) { return file.endsWith("_Political.png"); });
+}
+
 QStringList faultsOf(const MapData &data, const QString &check)
 {
     QStringList faults;
@@ -239,9 +268,7 @@ QStringList faultsOf(const MapData &data, const QString &check)
         for (auto it = data.areaIndex.cbegin(); it != data.areaIndex.cend(); ++it)
             owner.insert(it.value(), it.key());
         for (const Item &item : data.items) {
-            const bool political = std::any_of(data.pictures.value(item.category).cbegin(), data.pictures.value(item.category).cend(),
-                                               [](const QString &file) { return file.endsWith("_Political.png"); });
-            if (!item.hasPtr || !item.hasMkr || !political || data.areaIndex.contains(item.where()))
+            if (!item.hasPtr || !item.hasMkr || !isPolitical(data, item.category) || data.areaIndex.contains(item.where()))
                 continue;
             const int home = data.maskAt(item.mkr);
             QSet<QString> covered;
@@ -258,6 +285,39 @@ QStringList faultsOf(const MapData &data, const QString &check)
                 faults << QString("%1: its call-out square at %2;%3 covers %4, its place at %5;%6 lies on %7")
                               .arg(item.where()).arg(item.btn.x()).arg(item.btn.y()).arg(list.join(", "))
                               .arg(item.mkr.x()).arg(item.mkr.y()).arg(owner.value(home, QString("mask index %1").arg(home)));
+            }
+        }
+    } else if (check == "label land") {
+        QHash<int, QString> owner;
+        for (auto it = data.areaIndex.cbegin(); it != data.areaIndex.cend(); ++it)
+            owner.insert(it.value(), it.key());
+        QFont font = QApplication::font();
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        for (const Item &item : data.items) {
+            if (!item.hasTextPosn || !item.hasTextPtr || !isPolitical(data, item.category) || data.areaIndex.contains(item.where()))
+                continue;
+            const int home = data.maskAt(item.hasMkr ? item.mkr : item.btn);
+            if (home <= 1 || home == 255)
+                continue;
+            // The middle of the label as each language shows it.
+            QSet<QString> lands;
+            QString shown;
+            for (const QString &text : item.shownTexts) {
+                const QPoint centre = item.textPosn + QPoint(metrics.horizontalAdvance(text) / 2, metrics.height() / 2);
+                const int v = data.maskAt(centre);
+                if (v > 1 && v != 255 && v != home) {
+                    lands.insert(owner.value(v, QString("area %1").arg(v)));
+                    if (shown.isEmpty())
+                        shown = text;
+                }
+            }
+            if (!lands.isEmpty()) {
+                QStringList list = lands.values();
+                list.sort();
+                faults << QString("%1: the label \"%2\" at %3;%4%7 stands on %5, its place on %6")
+                              .arg(item.where(), shown).arg(item.textPosn.x()).arg(item.textPosn.y()).arg(list.join(", "))
+                              .arg(owner.value(home, QString("mask index %1").arg(home)), item.hasTextPtr ? " with a line" : "");
             }
         }
     } else if (check == "areas") {
@@ -475,6 +535,7 @@ private slots:
     void checks();
     void faultsAreFound();
     void physicalFaultsAreFound();
+    void labelLandFaultsAreFound();
     void places_data();
     void places();
     void unitsAndCapitals_data();
@@ -498,8 +559,8 @@ void TestMapGeoData::checks_data()
     const QStringList documents = maskedDocuments();
     QVERIFY2(!documents.isEmpty(), "no masks in data/mapgen-masks");
     for (const QString &doc : documents)
-        for (const char *check : {"mask", "size", "areas", "inside", "squares", "footprint", "free land", "callouts", "pointers",
-                                 "physical", "lakes", "rivers"})
+        for (const char *check : {"mask", "size", "areas", "inside", "squares", "footprint", "free land", "label land", "callouts",
+                                 "pointers", "physical", "lakes", "rivers"})
             QTest::newRow(qPrintable(doc + " " + check)) << doc << QString(check);
 }
 
@@ -510,7 +571,7 @@ void TestMapGeoData::checks()
     const MapData data = loadMapData(document);
     QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
     const QStringList faults = faultsOf(data, check);
-    QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults:\n  ").arg(faults.size()) + faults.join("\n  ")));
 }
 
 // The checks find what they are for: a square moved off its area, a capital
@@ -661,6 +722,68 @@ void TestMapGeoData::faultsAreFound()
     crossed.items[0].ptr = {crossed.items[1].btn - QPoint(30, 0), crossed.items[1].btn + QPoint(30, 0)};
     crossed.items[1].category = crossed.items[0].category;
     QVERIFY(!faultsOf(crossed, "pointers").isEmpty());
+}
+
+// A capital's label away from its square reads as a place of the land it
+// stands on: with its middle on its own country, on the sea or on land
+// outside the map it passes; on another country it is reported, whichever
+// language shows it.
+void TestMapGeoData::labelLandFaultsAreFound()
+{
+    MapData data = loadMapData("010_World");
+    QVERIFY2(data.error.isEmpty(), qPrintable(data.error));
+    Item *place = nullptr;
+    const Item *elsewhere = nullptr;
+    for (Item &it : data.items)
+        if (!place && it.hasTextPosn && isPolitical(data, it.category) && !data.areaIndex.contains(it.where()) &&
+            data.maskAt(it.hasMkr ? it.mkr : it.btn) > 1)
+            place = &it;
+    QVERIFY(place);
+    const int home = data.maskAt(place->hasMkr ? place->mkr : place->btn);
+    for (const Item &it : data.items)
+        if (!elsewhere && data.areaIndex.contains(it.where()) && !it.hasPtr && data.maskAt(it.btn) > 1 &&
+            data.maskAt(it.btn) != 255 && data.maskAt(it.btn) != home)
+            elsewhere = &it;
+    QVERIFY(elsewhere);
+    QPoint sea(-1, -1), grey(-1, -1);
+    for (int y = 20; y < data.mask.height() - 20; y += 3)
+        for (int x = 100; x < data.mask.width() - 100; x += 3) {
+            if (sea.x() < 0 && data.maskAt(QPoint(x, y)) == 0)
+                sea = QPoint(x, y);
+            if (grey.x() < 0 && data.maskAt(QPoint(x, y)) == 1)
+                grey = QPoint(x, y);
+        }
+    QVERIFY(sea.x() >= 0 && grey.x() >= 0);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const auto faultsAt = [&](QPoint middle, int language, bool line = true) {
+        MapData d = data;
+        Item *it = nullptr;
+        for (Item &i : d.items)
+            if (i.where() == place->where())
+                it = &i;
+        // One language (or none, -1) shows a name of its own, wider than
+        // the others; the label's middle in that language lies at middle.
+        it->hasTextPtr = line;
+        for (QString &text : it->shownTexts)
+            text = "Name";
+        if (language >= 0)
+            it->shownTexts[language] = "A much longer name";
+        const QString shown = it->shownTexts[qMax(0, language)];
+        it->textPosn = middle - QPoint(metrics.horizontalAdvance(shown) / 2, metrics.height() / 2);
+        const QStringList all = faultsOf(d, "label land");
+        return int(std::count_if(all.cbegin(), all.cend(), [&](const QString &f) { return f.startsWith(place->where() + ":"); }));
+    };
+    const QPoint own = place->hasMkr ? place->mkr : place->btn;
+    QCOMPARE(faultsAt(own, -1), 0);
+    QCOMPARE(faultsAt(sea, -1), 0);
+    QCOMPARE(faultsAt(grey, -1), 0);
+    QCOMPARE(faultsAt(elsewhere->btn, -1), 1);
+    // One language's name with its middle there is enough.
+    QCOMPARE(faultsAt(elsewhere->btn, 5), 1);
+    // Beside its own square, without a line, it reads as that square's name.
+    QCOMPARE(faultsAt(elsewhere->btn, -1, false), 0);
 }
 
 // The physical checks find a lake square on land, a river marker off every

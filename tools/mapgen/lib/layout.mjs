@@ -183,6 +183,10 @@ const OWN_MARGIN = 3;
 // measured to the square's centre), with a few pixels to spare.
 const FARTHEST_LABEL = 154;
 const LABEL_ROUNDS = 8;
+// A label whose middle, in any language, lies on another area's land costs
+// as much as standing this far off with a line (a country's label away
+// from its square twice as much).
+const FOREIGN_LAND = 70;
 function placeLabels(lay, jobs, obstacles) {
     const W = lay.w, H = lay.h, h = LABEL_H;
     // Summed-area table of the pixels the hard obstacles cover.
@@ -262,7 +266,13 @@ function placeLabels(lay, jobs, obstacles) {
                 // language ends short of it.
                 const side = beside ? Math.abs(ly + h / 2 - by) * 0.4 + (lx + w / 2 < bx ? 1 + job.spread * 0.5 : 0)
                     : 3 + job.spread * 0.25 + Math.max(0, lx + 8 - bx, bx - (lx + w - 8)) * 0.4;
-                out.push([Math.max(0, gap) + side + job.penalty(lx, ly, w, h) + (gap > NEAR_GAP ? LINE_COST : 0), lx, ly]);
+                // A place's label away from its square, with a line, never
+                // stands on a neighbour's land: it would read as that
+                // neighbour's place; a country's costs twice as much there.
+                const lined = gap > NEAR_GAP || gapOf({ ...job, width: job.narrow }, lx, ly)[0] > NEAR_GAP;
+                const abroad = lined && job.foreign && job.foreign(lx, ly);
+                if (abroad && job.it.home !== undefined) continue;
+                out.push([Math.max(0, gap) + side + job.penalty(lx, ly, w, h) + (gap > NEAR_GAP ? LINE_COST : 0) + (abroad ? FOREIGN_LAND : 0), lx, ly]);
             }
         }
         out.sort((a, b) => a[0] - b[0] || a[2] - b[2] || a[1] - b[1]);
@@ -512,9 +522,24 @@ export function layoutCategory(items, w, h, mask, opts = {}) {
                 (box >= 0 || outside(x, y, bw, bh));
             const beside = (x, y, bw, bh) => box >= 0 && boxes[box][4] && outside(x, y, bw, bh);
             const widths = (it.labels || [it.label]).map(labelWidth);
-            return { it, width: Math.max(...widths), spread: Math.max(...widths) - Math.min(...widths),
+            // The area the place lies in: its label stands on it, on water
+            // or on land outside the map rather than on a neighbour's land,
+            // where it reads as a place of that country.
+            const land = it.home !== undefined ? it.home : it.kind === 'area' ? it.own : undefined;
+            const spans = [...new Set([...widths, ...widths.flatMap((w) => [Math.round(w * 0.8), Math.round(w * 0.7)])])];
+            // The drawn text's size is estimated: the middle is looked at
+            // a few pixels around.
+            const foreign = (x, y) => land !== undefined && land > 1 && spans.some((w) => {
+                for (let dy = -3; dy <= 1; ++dy)
+                    for (let dx = -3; dx <= 3; dx += 3) {
+                        const v = mask.at(Math.round(x + w / 2 + dx), Math.round(y + LABEL_H / 2 + dy));
+                        if (v > 1 && v !== 255 && v !== land) return true;
+                    }
+                return false;
+            });
+            return { it, width: Math.max(...widths), spread: Math.max(...widths) - Math.min(...widths), foreign,
                 allowed: (x, y, bw, bh) => within(x, y, bw, bh) || beside(x, y, bw, bh),
-                penalty: (x, y, bw, bh) => (within(x, y, bw, bh) ? 0 : BESIDE_BOX) };
+                penalty: (x, y, bw, bh) => (within(x, y, bw, bh) ? 0 : BESIDE_BOX) + (foreign(x, y) ? FOREIGN_LAND : 0) };
         });
         placeLabels(done, jobs, obstacles);
         for (const { it, at, line } of jobs) {

@@ -141,6 +141,8 @@ const ITEM_SHORT = {
     'Ireland/COUNTIES/Monaghan': { de: 'Monaghan' },
     'Ireland/COUNTIES/Waterford': { es: 'Waterford' },
     'Ireland/COUNTIES/Dublin': { es: 'Dubl\u00edn' },
+    // Europe's cities stand close in Germany: the long name would stand in France.
+    'Europe/CITIES/G2925533': { en: 'Frankfurt', ga: 'Frankfurt', de: 'Frankfurt', fr: 'Francfort', es: 'Fr\u00e1ncfort' },
 };
 
 // Irish names that GeoNames alone gives, reviewed as the Irish form in use

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the world map: the main map with inset boxes at a larger
 // scale for the crowded parts (Europe; the Levant, the Caucasus, the Gulf
-// and Central Asia; the Caribbean; central Africa from Togo to the Great
+// and Central Asia to Kyrgyzstan; the Caribbean; central Africa from Togo to the Great
 // Lakes), laid into open sea. A country listed for an inset has its square,
 // its capital and its label there; the main map still draws it.
 import * as d3 from 'd3-geo';
@@ -21,9 +21,9 @@ export const WORLD_INSETS = [
         labelsOutside: true,
     },
     {
-        id: 'levant', box: [885, 588, 370, 218], centre: [52, 33],
-        fit: [[28.5, 21], [75.5, 21], [28.5, 45], [75.5, 45]],
-        home: 'CY LB IL PS JO SY KW BH QA AE GE AM AZ TM UZ TJ'.split(' '),
+        id: 'levant', box: [885, 588, 370, 218], centre: [55, 33],
+        fit: [[30, 21], [80.5, 21], [30, 45], [80.5, 45]],
+        home: 'CY LB IL PS JO SY KW BH QA AE GE AM AZ TM UZ TJ KG'.split(' '),
     },
     {
         id: 'centralafrica', box: [600, 586, 265, 145], centre: [17, 3.5],
