@@ -41,6 +41,7 @@
 // access, languages, levels and map manager) from the built data database:
 // no warning, and every name as the document gives it in every language.
 #include "tests/testsupport.h"
+#include "tests/segmentgeometry.h"
 
 #include "model/LevelManager.h"
 #include "model/Map.h"
@@ -212,30 +213,6 @@ QStringList maskedDocuments()
     for (const QString &name : QDir(masksDir()).entryList({"*.txt"}, QDir::Files, QDir::Name))
         out << QFileInfo(name).completeBaseName();
     return out;
-}
-
-// Whether the segment a-b passes through the square of half-side h around c.
-bool segmentCrossesSquare(QPointF a, QPointF b, QPointF c, double h)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - (c.x() - h), c.x() + h - a.x(), a.y() - (c.y() - h), c.y() + h - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = qMax(t0, t);
-        else
-            t1 = qMin(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 // Whether a category shows the Political picture (its places are capitals, cities).
@@ -426,7 +403,7 @@ QStringList faultsOf(const MapData &data, const QString &check)
             for (int k = 1; k < a.ptr.size(); ++k)
                 for (const Item &b : data.items)
                     if (&a != &b && a.category == b.category &&
-                        segmentCrossesSquare(a.ptr[k - 1], a.ptr[k], b.btn, largestSquare / 2.0))
+                        testsupport::segmentCrossesSquare(a.ptr[k - 1], a.ptr[k], b.btn, largestSquare / 2.0))
                         faults << QString("%1: its pointer line %2;%3-%4;%5 crosses the square of %6")
                                       .arg(a.where()).arg(a.ptr[k - 1].x()).arg(a.ptr[k - 1].y()).arg(a.ptr[k].x())
                                       .arg(a.ptr[k].y()).arg(b.id);

@@ -48,6 +48,7 @@
 //                 language stands within clearOfOthers px of another square
 //                 of its category
 #include "tests/testsupport.h"
+#include "tests/segmentgeometry.h"
 
 #include "model/LevelManager.h"
 #include "model/Map.h"
@@ -219,30 +220,6 @@ double distanceTo(const QRect &rect, QPoint p)
 {
     const QPoint nearest(qBound(rect.left(), p.x(), rect.right()), qBound(rect.top(), p.y(), rect.bottom()));
     return QLineF(nearest, p).length();
-}
-
-// Whether the segment a-b passes through the square of half-side h around c.
-bool segmentCrossesSquare(QPointF a, QPointF b, QPointF c, double h)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - (c.x() - h), c.x() + h - a.x(), a.y() - (c.y() - h), c.y() + h - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = qMax(t0, t);
-        else
-            t1 = qMin(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 class MapValidator
@@ -613,7 +590,7 @@ private:
                                                            .arg(end.x()).arg(end.y()).arg(label.square.x()).arg(label.square.y()));
                 for (const Square &other : squares)
                     for (int k = 1; k < label.line.size(); ++k)
-                        if (other.id != label.id && segmentCrossesSquare(label.line.at(k - 1), label.line.at(k), other.centre, 9)) {
+                        if (other.id != label.id && testsupport::segmentCrossesSquare(label.line.at(k - 1), label.line.at(k), other.centre, 9)) {
                             fault("label owner", document, where + QString(": its line crosses the square of \"%1\"").arg(other.id));
                             break;
                         }
