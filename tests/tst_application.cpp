@@ -692,14 +692,19 @@ void ApplicationTest::oneCopyPerUserFolder_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("second copy") << QStringList() << QByteArray("this copy ends without writing anything");
-    QTest::newRow("removal of the user data") << QStringList{"-removePelq"} << QByteArray("no user data is removed");
+    // The second copy waits in its message box until SIGTERM ends it; the
+    // removal ends by itself, before it listens for SIGTERM, so a signal
+    // sent once its line is out could kill it on its way out.
+    QTest::addColumn<bool>("endsByItself");
+    QTest::newRow("second copy") << QStringList() << QByteArray("this copy ends without writing anything") << false;
+    QTest::newRow("removal of the user data") << QStringList{"-removePelq"} << QByteArray("no user data is removed") << true;
 }
 
 void ApplicationTest::oneCopyPerUserFolder()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, line);
+    QFETCH(bool, endsByItself);
     QTemporaryDir home;
     const QString folder = home.path() + "/.Quorvia3";
     const QString userDb = folder + "/Zevuze.sq";
@@ -714,7 +719,7 @@ void ApplicationTest::oneCopyPerUserFolder()
     QVERIFY(!stored.isEmpty());
     QVERIFY(QFileInfo::exists(folder + "/Quorvia3.lock"));
 
-    const Run second = runProgram(home.path(), args, programPath(), line);
+    const Run second = runProgram(home.path(), args, programPath(), endsByItself ? QByteArray() : line);
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(second.err.contains(line), second.err.constData());
     QVERIFY(!second.err.contains("Initialisation took"));

@@ -125,10 +125,14 @@ void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome,
         timer->deleteLater();
         outcome->seen = true;
         outcome->name = dialog->objectName();
+        QPointer<QWidget> open = dialog;
         outcome->active = QTest::qWaitForWindowActive(dialog, 3000);
+        // A user's key comes a moment after the dialog shows, once the
+        // window manager has settled its focus.
+        if (outcome->active)
+            QTest::qWait(300);
         if (!outcome->active && QApplication::activeWindow())
             outcome->activeName = QApplication::activeWindow()->windowTitle();
-        QPointer<QWidget> open = dialog;
         key(keyName);
         QElapsedTimer clock;
         clock.start();
