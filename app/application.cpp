@@ -169,8 +169,9 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // A second copy on the same user folder would write over the first
     // one's settings, levels and sounds: it says so and ends.
-    if (!lockUserFolder(userDbPath)) {
-        refuseSecondCopy(dataDbPath, userDbPath);
+    const QString userDb = userDbPath.isEmpty() ? databasePath(2) : userDbPath;
+    if (!lockUserFolder(userDb)) {
+        refuseSecondCopy(dataDbPath, userDb);
         return;
     }
     makeFileXs(dataDbPath, userDbPath);
@@ -240,9 +241,8 @@ void tApplication::makeFileXs(const QString &dataDbPath, const QString &userDbPa
     fileXs_ = new tFileXsDb(this, dataDbPath, userDbPath);
 }
 
-bool tApplication::lockUserFolder(const QString &userDbPath)
+bool tApplication::lockUserFolder(const QString &userDb)
 {
-    const QString userDb = userDbPath.isEmpty() ? databasePath(2) : userDbPath;
     const QString folder = QFileInfo(userDb).absolutePath();
     QDir().mkpath(folder);
     auto lock = std::make_unique<QLockFile>(userLockPath(folder));
@@ -265,14 +265,14 @@ bool tApplication::lockUserFolder(const QString &userDbPath)
     return true;
 }
 
-void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &userDbPath)
+void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &userDb)
 {
     // The data only, for the translations; the user database is read, never
     // opened for writing.
     fileXs_ = new tFileXsDb(dataDbPath.isEmpty() ? databasePath(1) : dataDbPath, tFileXsDb::DataOnly{});
     languageManager_ = new tLanguageManager(this);
-    const QString userDb = userDbPath.isEmpty() ? databasePath(2) : userDbPath;
-    if (QFileInfo(userDb).isFile() && !QFileInfo(userDb).isSymLink() && QFileInfo(userDb).size() > 0) {
+    const QFileInfo userFile(userDb);
+    if (userFile.isFile() && !userFile.isSymLink() && userFile.size() > 0) {
         tDataBase stored(userDb, true);
         tSettingsFile(this).applyStoredLanguage(
             stored.readText(QDir::cleanPath(joinPath(tFileXs::readWriteRoot(), tFileXs::fileName(tFileXs::SettingsFile)))));
@@ -283,7 +283,7 @@ void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &us
                    "Quorvia is already running for this user: another copy uses the folder<br><b>%1</b>.<br>"
                    "Only one copy can run at a time, so that neither replaces what the other saves.<br>"
                    "This copy ends now and changes nothing.", "Message Box")
-                   .arg(QFileInfo(userDb).absolutePath().toHtmlEscaped()));
+                   .arg(userFile.absolutePath().toHtmlEscaped()));
 }
 
 void tApplication::readMaps()

@@ -60,10 +60,11 @@ public:
 private:
     void startUp(const QString &dataDbPath, const QString &userDbPath);
     void makeFileXs(const QString &dataDbPath, const QString &userDbPath);
-    // Takes the user folder's lock; false when another running copy holds it.
-    bool lockUserFolder(const QString &userDbPath);
+    // Takes the lock of the user database's folder; false when another
+    // running copy holds it.
+    bool lockUserFolder(const QString &userDb);
     // Tells, in the stored language, that another copy runs; reads only.
-    void refuseSecondCopy(const QString &dataDbPath, const QString &userDbPath);
+    void refuseSecondCopy(const QString &dataDbPath, const QString &userDb);
     void readMaps();
     // The maps and standard levels are read on a thread of their own while
     // the GUI thread builds the windows; joined where they are needed.

@@ -634,7 +634,7 @@ private slots:
 
         QStringList pictures;
         static const QRegularExpression src(QStringLiteral("<img src=\"([^\"]+)\""));
-        for (const QString &name : {"1_GameManual.html", "2_Playing.html", "3_NewGame.html", "4_Levels.html",
+        for (const char *name : {"1_GameManual.html", "2_Playing.html", "3_NewGame.html", "4_Levels.html",
                                     "5_Statistics.html", "6_Settings.html", "7_Keys.html", "8_Maps.html"})
             for (auto it = src.globalMatch(app->fileXs()->loadDocText(name)); it.hasNext();)
                 pictures << it.next().captured(1);
