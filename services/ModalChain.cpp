@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,14 +33,65 @@ tModalChain::tModalChain(QObject *owner) : QObject(owner)
 
 bool tModalChain::eventFilter(QObject *watched, QEvent *event)
 {
-    // The show event comes before the window is mapped and before it joins
-    // the modal windows: the modal widget is still the one it opens from.
-    if (event->type() != QEvent::Show || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    QWindow *window = widget->isWindow() ? widget->windowHandle() : nullptr;
-    if (!window)
+    if (!widget->isWindow())
         return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        chain(widget);
+        break;
+    case QEvent::WindowBlocked:
+        if (!blocked_.contains(widget)) {
+            blocked_.insert(widget);
+            connect(widget, &QObject::destroyed, this, [this, widget] { blocked_.remove(widget); });
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        if (blocked_.remove(widget))
+            disconnect(widget, nullptr, this, nullptr);
+        break;
+    case QEvent::WindowActivate:
+        if (blocked_.contains(widget))
+            refocusModal();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void tModalChain::refocusModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    // A few hand-backs in a row at most: a desktop that keeps moving the
+    // activation away is not fought in a loop.
+    if (refocused_ != modal || !refocusClock_.isValid() || refocusClock_.elapsed() > 2000) {
+        refocused_ = modal;
+        refocusCount_ = 0;
+        refocusClock_.start();
+    }
+    if (++refocusCount_ > 3)
+        return;
+    // After the activation has been delivered, so that it is not undone by
+    // the rest of its handling.
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [target] {
+        if (target && target->isVisible() && target == QApplication::activeModalWidget() && !target->isActiveWindow())
+            target->activateWindow();
+    });
+}
+
+void tModalChain::chain(QWidget *widget)
+{
+    // The show event comes before the window is mapped and before it joins
+    // the modal windows: the modal widget is still the one it opens from.
+    QWindow *window = widget->windowHandle();
+    if (!window)
+        return;
     QWidget *opener = QApplication::activeModalWidget();
     QWindow *openerWindow = opener && opener != widget && opener->isVisible() ? opener->windowHandle() : nullptr;
     QWindow *parent = window->transientParent();
@@ -57,7 +109,7 @@ bool tModalChain::eventFilter(QObject *watched, QEvent *event)
     // one over a dialog of its own, or one without a parent, stays as it is.
     if (!widget->isModal() || !openerWindow || !parent || parent == openerWindow || !leadsTo(openerWindow, parent)
         || leadsTo(openerWindow, window))
-        return false;
+        return;
     ownParent.insert(window, parent);
     if (!watched_.contains(window)) {
         watched_.insert(window);
@@ -67,5 +119,4 @@ bool tModalChain::eventFilter(QObject *watched, QEvent *event)
         });
     }
     window->setTransientParent(openerWindow);
-    return false;
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 
+class QWidget;
 class QWindow;
 
 // Keeps a modal dialog that opens while another one is open (Worksheets and
@@ -16,6 +18,11 @@ class QWindow;
 // whenever the first one loses it, and window managers give it back to the
 // main window when the second one closes; either way the open dialog takes
 // no keys.
+// It also hands the keyboard back to the open modal dialog when the window
+// manager activates a window that the dialog blocks (xfwm4 activates the
+// main window when a dialog over the New Game dialog closes): the toolkit
+// takes such an activation as it comes, and the keys then go to a window
+// that ignores them.
 class tModalChain : public QObject
 {
 public:
@@ -31,4 +38,13 @@ private:
     QHash<QWindow *, QPointer<QWindow>> ownParent;
     // The windows whose end is watched, so that no entry outlives its window.
     QSet<QWindow *> watched_;
+    // The top-level widgets that a modal dialog blocks now.
+    QSet<QObject *> blocked_;
+    // The modal dialog last given the activation back, how often in a row,
+    // and since when.
+    QPointer<QWidget> refocused_;
+    int refocusCount_ = 0;
+    QElapsedTimer refocusClock_;
+    void chain(QWidget *widget);
+    void refocusModal();
 };

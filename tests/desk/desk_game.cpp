@@ -6,10 +6,12 @@
 // as Shift+"=" and the keypad's keys zoom exactly one step; before any game
 // the map view shows no bright empty square; the New Game dialog at
 // start-up, the one opened by M and the game-over dialog take Return and
-// Escape once the panel is up, and so does the Worksheets dialog opened
-// from the New Game dialog. Run by run-on-desk.sh under Xvfb; the key for
-// the start-up dialog is QUORVIA_DESK_START_KEY (Escape when unset), the
-// window manager is named in QUORVIA_DESK_WM.
+// Escape once the panel is up, and so do the Worksheets dialog and the Level
+// Editor opened from the New Game dialog, the system print dialog after
+// Worksheets, and the New Game dialog once they have closed. Run by
+// run-on-desk.sh under Xvfb; the key for the start-up dialog is
+// QUORVIA_DESK_START_KEY (Escape when unset), the window manager is named in
+// QUORVIA_DESK_WM.
 #include "tests/testsupport.h"
 
 #include "game/GameControl.h"
@@ -27,6 +29,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
+#include <QPrintDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -35,6 +39,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -102,11 +107,20 @@ struct KeyOutcome
     QString activeName;  // the active window's title when it was not active
 };
 
-// Presses a real key in the next modal dialog (of that object name, when
-// one is given), once the window manager has made it active, and waits for
-// it to close. Polls by a timer, so that it also acts on a dialog opened
-// inside another one's loop.
-void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome, const QString &onlyName = QString())
+// Which modal dialog a key is meant for.
+using ModalMatch = std::function<bool(QWidget *)>;
+
+ModalMatch named(const QString &name)
+{
+    return [name](QWidget *dialog) { return name.isEmpty() || dialog->objectName() == name; };
+}
+
+// Presses a real key in the next modal dialog that `match` takes, once the
+// window manager has made it active, and waits for it to close; then runs
+// `then`. Polls by a timer, so that it also acts on a dialog opened inside
+// another one's loop.
+void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome, const ModalMatch &match,
+                    const std::function<void()> &then = {})
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(20);
@@ -114,7 +128,7 @@ void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome,
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         *elapsed += 20;
         QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || outcome->cancelled || (!onlyName.isEmpty() && dialog->objectName() != onlyName)) {
+        if (!dialog || outcome->cancelled || !match(dialog)) {
             if (*elapsed > 20000 || outcome->cancelled) {
                 timer->stop();
                 timer->deleteLater();
@@ -124,7 +138,8 @@ void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome,
         timer->stop();
         timer->deleteLater();
         outcome->seen = true;
-        outcome->name = dialog->objectName();
+        outcome->name = dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                       : dialog->objectName();
         QPointer<QWidget> open = dialog;
         outcome->active = QTest::qWaitForWindowActive(dialog, 3000);
         // A user's key comes a moment after the dialog shows, once the
@@ -143,8 +158,15 @@ void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome,
         outcome->closed = !open || !open->isVisible();
         if (auto *box = qobject_cast<QDialog *>(open.data()); box && box->isVisible())
             box->reject();
+        if (then)
+            then();
     });
     timer->start();
+}
+
+void keyInNextModal(const QString &keyName, std::shared_ptr<KeyOutcome> outcome, const QString &onlyName = QString())
+{
+    keyInNextModal(keyName, std::move(outcome), named(onlyName));
 }
 
 QString describe(const KeyOutcome &outcome)
@@ -190,10 +212,17 @@ private slots:
     void newGameByKeyTakesTheKeys_data();
     void newGameByKeyTakesTheKeys();
     void draggedPanelStays();
-    void worksheetsTakeTheKeys_data();
-    void worksheetsTakeTheKeys();
+    void dialogsOverNewGameTakeTheKeys_data();
+    void dialogsOverNewGameTakeTheKeys();
+    void printDialogTakesTheKeys();
 
 private:
+    // Opens the New Game dialog, clicks `button` in it and presses `keyName`
+    // in the dialog that comes (`overMatch`); then Escape in the New Game
+    // dialog, or, with `afterOver`, once that has called what it is given.
+    void openOverNewGame(const QString &button, const QString &keyName, std::shared_ptr<KeyOutcome> over,
+                         const ModalMatch &overMatch, std::shared_ptr<KeyOutcome> newGame,
+                         const std::function<void(std::function<void()>)> &afterOver = {});
     std::unique_ptr<tApplication> app;
     MainWidget *main = nullptr;
     // What the start-up New Game dialog met: whether it was the active
@@ -509,20 +538,26 @@ void DeskGameTest::draggedPanelStays()
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
-void DeskGameTest::worksheetsTakeTheKeys_data()
+void DeskGameTest::dialogsOverNewGameTakeTheKeys_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QString>("keyName");
     QTest::addColumn<int>("sheets");
-    QTest::newRow("Return") << "Return" << 2;
-    QTest::newRow("Escape") << "Escape" << 0;
+    QTest::newRow("Worksheets, Return") << "WorkSheetsButt" << "PrintDlg" << "Return" << 2;
+    QTest::newRow("Worksheets, Escape") << "WorkSheetsButt" << "PrintDlg" << "Escape" << 0;
+    QTest::newRow("Level Editor, Escape") << "EditLevelsButt" << "LevelEditorDialog" << "Escape" << 0;
 }
 
-void DeskGameTest::worksheetsTakeTheKeys()
+void DeskGameTest::dialogsOverNewGameTakeTheKeys()
 {
-    // The Worksheet button of the New Game dialog, clicked, opens the
-    // Worksheets dialog over it: Return prints both sheets (each one here
-    // asked for and cancelled, instead of the system print dialog), Escape
-    // none; the New Game dialog then takes its keys again.
+    // A button of the New Game dialog, clicked, opens the Worksheets dialog
+    // or the Level Editor over it: Return and Escape close Worksheets (Return
+    // prints both sheets, each one here asked for and cancelled instead of
+    // the system print dialog), Escape the Level Editor (where Return clicks
+    // no button); the New Game dialog then takes its keys again.
+    QFETCH(QString, button);
+    QFETCH(QString, dialogName);
     QFETCH(QString, keyName);
     QFETCH(int, sheets);
     struct Cancelling : tSheetPrinter {
@@ -535,38 +570,70 @@ void DeskGameTest::worksheetsTakeTheKeys()
         void endSheet() override {}
     } printer;
     tSheetPrinter *before = tWorkSheetPrinter::setSheetPrinter(&printer);
+    auto over = std::make_shared<KeyOutcome>();
+    auto newGame = std::make_shared<KeyOutcome>();
+    openOverNewGame(button, keyName, over, named(dialogName), newGame);
+    tWorkSheetPrinter::setSheetPrinter(before);
+    QVERIFY2(over->active && over->closed, qPrintable(describe(*over)));
+    QCOMPARE(printer.asked, sheets);
+    QVERIFY2(newGame->active && newGame->closed, qPrintable(describe(*newGame)));
+}
+
+void DeskGameTest::printDialogTakesTheKeys()
+{
+    // Return in the Worksheets dialog opened from the New Game dialog asks
+    // for both sheets in the system print dialog: Escape cancels each one,
+    // and nothing is printed; the New Game dialog then takes Escape.
+    tWorkSheetPrinter::setSheetPrinter(nullptr);
+    const QStringList before = QDir(QDir::homePath()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    auto sheetsDialog = std::make_shared<KeyOutcome>();
+    auto questions = std::make_shared<KeyOutcome>();
+    auto solutions = std::make_shared<KeyOutcome>();
+    auto newGame = std::make_shared<KeyOutcome>();
+    const ModalMatch printDialog = [](QWidget *dialog) { return qobject_cast<QPrintDialog *>(dialog) != nullptr; };
+    // The second print dialog may come at the first one's address: it is
+    // looked for only once the first has closed.
+    openOverNewGame(QStringLiteral("WorkSheetsButt"), QStringLiteral("Return"), sheetsDialog, named("PrintDlg"), newGame,
+                    [=](std::function<void()> done) {
+                        keyInNextModal(QStringLiteral("Escape"), questions, printDialog, [=] {
+                            keyInNextModal(QStringLiteral("Escape"), solutions, printDialog, done);
+                        });
+                    });
+    QVERIFY2(sheetsDialog->active && sheetsDialog->closed, qPrintable(describe(*sheetsDialog)));
+    QVERIFY2(questions->active && questions->closed, qPrintable(describe(*questions)));
+    QVERIFY2(solutions->active && solutions->closed, qPrintable(describe(*solutions)));
+    QVERIFY2(newGame->active && newGame->closed, qPrintable(describe(*newGame)));
+    QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files | QDir::NoDotAndDotDot), before);
+}
+
+void DeskGameTest::openOverNewGame(const QString &button, const QString &keyName, std::shared_ptr<KeyOutcome> over,
+                                   const ModalMatch &overMatch, std::shared_ptr<KeyOutcome> newGame,
+                                   const std::function<void(std::function<void()>)> &afterOver)
+{
     main->activateWindow();
     QTRY_VERIFY(main->isActiveWindow());
-    auto sheetsDialog = std::make_shared<KeyOutcome>();
-    auto newGame = std::make_shared<KeyOutcome>();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // The dialog closers that the answers above left armed run out first.
     QTest::qWait(5500);
-    testsupport::onNextModal([&](QWidget *dialog) {
+    // Once the dialog over it and what that one opens have closed, Escape
+    // closes the New Game dialog.
+    auto backInNewGame = [=] { keyInNextModal(QStringLiteral("Escape"), newGame, named("MapDlg")); };
+    testsupport::onNextModal([=](QWidget *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("MapDlg"));
         QVERIFY(QTest::qWaitForWindowActive(dialog, 3000));
         QTest::qWait(300);
-        auto *button = dialog->findChild<QAbstractButton *>(QStringLiteral("WorkSheetsButt"));
-        QVERIFY(button);
-        keyInNextModal(keyName, sheetsDialog, QStringLiteral("PrintDlg"));
-        clickAt(button->mapToGlobal(button->rect().center()));
-        QElapsedTimer clock;
-        clock.start();
-        while (!(sheetsDialog->seen && !sheetsDialog->cancelled && sheetsDialog->closed) && clock.elapsed() < 15000)
-            QTest::qWait(20);
-        QTest::qWait(300);
-        sheetsDialog->cancelled = true;
-        // Back in the New Game dialog: Escape closes it.
-        keyInNextModal(QStringLiteral("Escape"), newGame, QStringLiteral("MapDlg"));
+        auto *clicked = dialog->findChild<QAbstractButton *>(button);
+        QVERIFY(clicked);
+        keyInNextModal(keyName, over, overMatch, [=] {
+            if (afterOver)
+                afterOver(backInNewGame);
+            else
+                backInNewGame();
+        });
+        clickAt(clicked->mapToGlobal(clicked->rect().center()));
     }, 10000);
     QTimer::singleShot(0, main, &MainWidget::slotShowMapDlg);
-    QTRY_VERIFY_WITH_TIMEOUT(newGame->seen && !QApplication::activeModalWidget(), 30000);
-    tWorkSheetPrinter::setSheetPrinter(before);
-    QVERIFY2(sheetsDialog->active && sheetsDialog->closed, qPrintable(describe(*sheetsDialog)));
-    QCOMPARE(printer.asked, sheets);
-    if (qEnvironmentVariable("QUORVIA_DESK_WM") == QStringLiteral("xfwm4"))
-        QEXPECT_FAIL("", "under xfwm4 the New Game dialog takes no keys once the Worksheets dialog has closed", Continue);
-    QVERIFY2(newGame->active && newGame->closed, qPrintable(describe(*newGame)));
+    QTRY_VERIFY_WITH_TIMEOUT(newGame->seen && !QApplication::activeModalWidget(), 45000);
 }
 
 QUORVIA_TEST_MAIN(DeskGameTest)
