@@ -467,7 +467,11 @@ void MainWidget::showPanel()
     // Placed before it is mapped, so that the window manager puts it there.
     placePanel();
     scoreWidget_->show();
-    raisePanel();
+    // Once, as it comes. The window managers keep a tool window above its
+    // main window from then on; raising it again when the main window is
+    // clicked or activated would make some (xfwm4) give it the keyboard,
+    // so that keys typed over the map went to the panel.
+    scoreWidget_->raise();
     // Placed again once the window manager has framed it: some put the
     // window rather than its frame at the place asked before the frame is
     // known, and the frame's size comes late on a busy machine.
@@ -540,13 +544,6 @@ void MainWidget::placePanel()
         panel->placeAt(place);
 }
 
-void MainWidget::raisePanel()
-{
-    // Only while it is shown: the panel is never shown by this.
-    if (scoreWidget_ && scoreWidget_->isVisible())
-        scoreWidget_->raise();
-}
-
 void MainWidget::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -559,17 +556,6 @@ void MainWidget::showEvent(QShowEvent *event)
     // After the main window is mapped: a window manager stacks a tool
     // window above a main window that it already knows.
     QTimer::singleShot(0, this, &MainWidget::showPanel);
-}
-
-bool MainWidget::event(QEvent *event)
-{
-    const bool result = QMainWindow::event(event);
-    // Whenever the main window comes to the front (activated, or clicked,
-    // which raises it; presses on the map reach the window unaccepted), the
-    // panel goes back above it.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::MouseButtonPress)
-        raisePanel();
-    return result;
 }
 
 void MainWidget::keyPressEvent(QKeyEvent *event)

@@ -89,7 +89,6 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -109,8 +108,6 @@ private:
     void releaseSounds();
     // Shows the game details panel above the main window.
     void showPanel();
-    // Puts the shown panel back above the main window.
-    void raisePanel();
     // Places the panel at the next turn of the event loop (once however
     // often asked before).
     void schedulePanelPlace();

@@ -419,7 +419,7 @@ void MainWindowTest::panelIsToolWindowAboveMainWindow()
     QCOMPARE(panel->windowHandle()->transientParent(), main.windowHandle());
     QTRY_VERIFY(standsTopRightInView(main, panel));
 
-    // Activating the main window raises the panel; it never shows it.
+    // Activating the main window never shows the panel.
     panel->hide();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&main, &activate);

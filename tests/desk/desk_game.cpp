@@ -8,7 +8,8 @@
 // start-up, the one opened by M and the game-over dialog take Return and
 // Escape once the panel is up, and so do the Worksheets dialog and the Level
 // Editor opened from the New Game dialog, the system print dialog after
-// Worksheets, and the New Game dialog once they have closed. Run by
+// Worksheets, and the New Game dialog once they have closed, or typed by M
+// after a click on the map or the panel. Run by
 // run-on-desk.sh under Xvfb; the key for the start-up dialog is
 // QUORVIA_DESK_START_KEY (Escape when unset), the window manager is named in
 // QUORVIA_DESK_WM.
@@ -212,6 +213,8 @@ private slots:
     void newGameByKeyTakesTheKeys_data();
     void newGameByKeyTakesTheKeys();
     void draggedPanelStays();
+    void newGameByKeyAfterAClick_data();
+    void newGameByKeyAfterAClick();
     void dialogsOverNewGameTakeTheKeys_data();
     void dialogsOverNewGameTakeTheKeys();
     void printDialogTakesTheKeys();
@@ -536,6 +539,55 @@ void DeskGameTest::draggedPanelStays()
         QVERIFY(++answered < 200);
     }
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void DeskGameTest::newGameByKeyAfterAClick_data()
+{
+    QTest::addColumn<bool>("onPanel");
+    QTest::newRow("on the map") << false;
+    QTest::newRow("on the panel") << true;
+}
+
+void DeskGameTest::newGameByKeyAfterAClick()
+{
+    // The user clicks the map where there is no square, or the panel, and
+    // types M: the New Game dialog comes and takes Escape.
+    QFETCH(bool, onPanel);
+    ScoreWidget *panel = main->scoreWidget();
+    MapWidgetCanvasView *view = main->mapWidget()->canvasView();
+    if (!main->mapWidget()->mapFtr()) {
+        acceptNextNewGame();
+        main->slotShowMapDlg();
+    }
+    QVERIFY(main->mapWidget()->mapFtr());
+    main->activateWindow();
+    QTRY_VERIFY(main->isActiveWindow());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The dialog closers that the answers above left armed run out first.
+    if (!onPanel)
+        QTest::qWait(5500);
+    QPoint at;
+    if (onPanel) {
+        at = panel->mapToGlobal(panel->rect().center());
+    } else {
+        // A point of the map far from every square and clear of the panel.
+        const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        for (int y = viewport.top() + 20; y < viewport.bottom() && at.isNull(); y += 20)
+            for (int x = viewport.left() + 20; x < viewport.right() && at.isNull(); x += 20) {
+                const QPoint local = view->viewport()->mapFromGlobal(QPoint(x, y));
+                if (!panel->frameGeometry().adjusted(-20, -20, 20, 20).contains(QPoint(x, y))
+                    && view->items(QRect(local - QPoint(25, 25), QSize(50, 50))).isEmpty())
+                    at = QPoint(x, y);
+            }
+    }
+    QVERIFY(!at.isNull());
+    clickAt(at);
+    QTest::qWait(500);
+    auto outcome = std::make_shared<KeyOutcome>();
+    keyInNextModal(QStringLiteral("Escape"), outcome, named("MapDlg"));
+    key("m");
+    QTRY_VERIFY_WITH_TIMEOUT(outcome->seen && !QApplication::activeModalWidget(), 20000);
+    QVERIFY2(outcome->active && outcome->closed, qPrintable(describe(*outcome)));
 }
 
 void DeskGameTest::dialogsOverNewGameTakeTheKeys_data()
