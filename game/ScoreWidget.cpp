@@ -108,7 +108,9 @@ int ScoreWidget::captionColumnWidth() const
 int ScoreWidget::captionRoom() const
 {
     // The longest caption of the current language, with room for the
-    // window manager's buttons and margins beside it.
+    // window manager's icon, buttons and margins beside it; a window manager
+    // that centres the caption (xfwm4) needs the room of the wider side on
+    // both.
     const QStringList captions{
         tr("Game", "Caption") + QLatin1Char(' ') + tr("in Progress", "game status"),
         tr("Game", "Caption") + QLatin1Char(' ') + tr("Over", "game status"),
@@ -121,7 +123,7 @@ int ScoreWidget::captionRoom() const
     int caption = 0;
     for (const QString &text : captions)
         caption = qMax(caption, metrics.horizontalAdvance(text));
-    return caption + 3 * metrics.height() + 24;
+    return caption + 4 * metrics.height() + 40;
 }
 
 namespace {
