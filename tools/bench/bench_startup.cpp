@@ -104,11 +104,23 @@ void reportProgram(const QString &what, const std::vector<Run> &runs)
     bench::figure(what + QStringLiteral(" peak memory at that paint"),
                   bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.atPaint.peakMiB; })),
                   QStringLiteral("MiB"));
+    // A run whose program ended while its dialog was idle has no idle
+    // figures; it is told as an error of its own.
+    std::vector<Run> idle;
+    for (const Run &run : runs)
+        if (!run.endedIdle)
+            idle.push_back(run);
+    if (idle.size() != runs.size())
+        bench::figure(QStringLiteral("ERROR: %1 ended while its dialog was idle, in %2 of %3 runs")
+                          .arg(what).arg(runs.size() - idle.size()).arg(runs.size()),
+                      0, QString());
+    if (idle.empty())
+        return;
     bench::figure(what + QStringLiteral(" resident memory after 3 s idle"),
-                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.idle.residentMiB; })),
+                  bench::spreadOf(figuresOf(idle, [](const Run &r) { return r.idle.residentMiB; })),
                   QStringLiteral("MiB"));
     bench::figure(what + QStringLiteral(" peak memory after 3 s idle"),
-                  bench::spreadOf(figuresOf(runs, [](const Run &r) { return r.idle.peakMiB; })),
+                  bench::spreadOf(figuresOf(idle, [](const Run &r) { return r.idle.peakMiB; })),
                   QStringLiteral("MiB"));
 }
 

@@ -135,6 +135,9 @@ Run runToDialog(XWatch &x, const QString &program, const QStringList &args, cons
         if (idleMs > 0) {
             QThread::msleep(idleMs);
             run.idle = memoryOf(pid);
+            // A process that ended meanwhile (not yet reaped, so its status
+            // has no memory lines) is told, not counted as using none.
+            run.endedIdle = run.idle.residentMiB <= 0;
         }
         if (then)
             then(pid, dialog);

@@ -45,6 +45,7 @@ struct Run {
     double paintMs = 0;                   // exec to the dialog's first damage
     Memory atPaint;                       // when that damage was seen
     Memory idle;                          // after the dialog has been idle
+    bool endedIdle = false;               // the program was gone by then
 };
 
 // A fresh HOME whose user database holds a settings document choosing
