@@ -7,9 +7,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -65,11 +71,82 @@ bool haveGui()
     return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
+// The start-up style, Fusion or Windows, as it is but for the arrows of the
+// tool bars' extension buttons, which every QToolBar asks for while it is
+// built (a later style change does not ask again). Qt reads their PNG files
+// from its resources by a reader that first asks every image plug-in whether
+// it reads "png", which loads them all with the libraries they link; here
+// the same files make the same icon, read as the PNG files they are.
+class tStartUpStyle : public QProxyStyle
+{
+public:
+    explicit tStartUpStyle(QStyle *base)
+        : QProxyStyle(base)
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton) {
+            const QIcon icon = extensionIcon(standardIcon == SP_ToolBarVerticalExtensionButton, option);
+            if (!icon.isNull())
+                return icon;
+        }
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+
+private:
+    // The files and sizes of Qt's common style, in its order; null when one
+    // of them cannot be read.
+    static QIcon extensionIcon(bool vertical, const QStyleOption *option)
+    {
+        const bool rightToLeft =
+            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString prefix = QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-")
+            + (vertical ? QStringLiteral("v-") : rightToLeft ? QStringLiteral("h-rtl-") : QStringLiteral("h-"));
+        const int verticalSizes[] = {5, 10, 20};
+        const int horizontalSizes[] = {8, 16, 32};
+        QIcon icon;
+        for (const int size : vertical ? verticalSizes : horizontalSizes) {
+            QImageReader reader(prefix + QString::number(size) + QStringLiteral(".png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (image.isNull())
+                return QIcon();
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+        return icon;
+    }
+};
+
+// The style that Qt chose at start, or its stand-in above when it is one of
+// Qt's own two.
+void installStartUpStyle()
+{
+    QStyle *style = QApplication::style();
+    if (!style || dynamic_cast<tStartUpStyle *>(style))
+        return;
+    const QByteArray className = style->metaObject()->className();
+    if (className != "QFusionStyle" && className != "QWindowsStyle")
+        return;
+    QStyle *base = QStyleFactory::create(style->name());
+    if (!base)
+        return;
+    auto *startUp = new tStartUpStyle(base);
+    startUp->setObjectName(style->objectName());
+    // Qt deletes the style it replaces.
+    QApplication::setStyle(startUp);
+}
+
 } // namespace
 
 tStyleManager::tStyleManager(tApplication *app)
     : app(app)
 {
+    // Before the first window, so that no widget is polished twice.
+    if (haveGui())
+        installStartUpStyle();
     saveDefaults();
     if (!haveGui())
         return;

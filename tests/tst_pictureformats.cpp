@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures from the data database are read by the format their file name
 // names, so that reading them loads none of the toolkit's image plugins;
-// a file whose contents are of another format is still read.
+// a file whose contents are of another format is still read. Tool bars
+// built under the start-up style load none either, and their extension
+// buttons show the toolkit's own arrows.
 #include "tests/testsupport.h"
+#include "look/StyleManager.h"
 #include "storage/DataBase.h"
 #include "storage/FileXsDb.h"
 
@@ -11,8 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -50,6 +59,7 @@ class PictureFormatsTest : public QObject
 
 private slots:
     void namedFormatLoadsNoPlugin();
+    void toolBarsLoadNoPlugin();
     void picturesOfEveryKind_data();
     void picturesOfEveryKind();
 
@@ -72,6 +82,58 @@ void PictureFormatsTest::namedFormatLoadsNoPlugin()
     QVERIFY(!xs.loadStyleImage(QStringLiteral("Metal_Marble.png")).isNull());
     QVERIFY(!xs.loadDocImage(QStringLiteral("Shot_Main.png")).isNull());
     QVERIFY2(!imagePluginLoaded(), "reading pictures of a named built-in format loaded an image plugin");
+}
+
+namespace {
+// Every pixmap of the icon, in the order of its sizes.
+QList<QImage> iconImages(const QIcon &icon)
+{
+    QList<QImage> images;
+    for (const QSize &size : icon.availableSizes())
+        images << icon.pixmap(size).toImage();
+    return images;
+}
+} // namespace
+
+void PictureFormatsTest::toolBarsLoadNoPlugin()
+{
+    qunsetenv("QT_STYLE_OVERRIDE");
+    tStyleManager styles(nullptr);
+    QVERIFY(!imagePluginLoaded());
+    QMainWindow window;
+    auto *horizontal = new QToolBar(&window);
+    auto *vertical = new QToolBar(&window);
+    window.addToolBar(Qt::TopToolBarArea, horizontal);
+    window.addToolBar(Qt::LeftToolBarArea, vertical);
+    vertical->setOrientation(Qt::Vertical);
+    QVERIFY2(!imagePluginLoaded(), "building a tool bar loaded an image plugin");
+
+    const auto extension = [](QToolBar *bar) {
+        return bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    };
+    QVERIFY(extension(horizontal) && extension(vertical));
+    // The toolkit's own icons, read its way, for both directions.
+    std::unique_ptr<QStyle> qtStyle(QStyleFactory::create(styles.defaultStyleKey()));
+    QVERIFY(qtStyle);
+    QStyleOption leftToRight, rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    for (const QStyleOption *option : {&leftToRight, &rightToLeft}) {
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QIcon own = QApplication::style()->standardIcon(which, option);
+            const QIcon qt = qtStyle->standardIcon(which, option);
+            QVERIFY(!qt.isNull());
+            QCOMPARE(own.availableSizes(), qt.availableSizes());
+            QCOMPARE(iconImages(own), iconImages(qt));
+        }
+    }
+    QCOMPARE(iconImages(extension(horizontal)->icon()),
+             iconImages(qtStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)));
+    QCOMPARE(iconImages(extension(vertical)->icon()),
+             iconImages(qtStyle->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)));
+    // Right-to-left arrows differ from the others: the comparison can fail.
+    QVERIFY(iconImages(qtStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft))
+            != iconImages(qtStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &leftToRight)));
 }
 
 void PictureFormatsTest::picturesOfEveryKind_data()
