@@ -2,8 +2,9 @@
 // Pictures from the data database are read by the format their file name
 // names, so that reading them loads none of the toolkit's image plugins;
 // a file whose contents are of another format is still read. Tool bars
-// built under the start-up style load none either, and their extension
-// buttons show the toolkit's own arrows.
+// built under the start-up style and group boxes painted under it or under
+// the stored Fusion load none either, and look as the toolkit's own style
+// draws them.
 #include "tests/testsupport.h"
 #include "look/StyleManager.h"
 #include "storage/DataBase.h"
@@ -12,16 +13,24 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -59,7 +68,7 @@ class PictureFormatsTest : public QObject
 
 private slots:
     void namedFormatLoadsNoPlugin();
-    void toolBarsLoadNoPlugin();
+    void styleLoadsNoPlugin();
     void picturesOfEveryKind_data();
     void picturesOfEveryKind();
 
@@ -93,12 +102,54 @@ QList<QImage> iconImages(const QIcon &icon)
         images << icon.pixmap(size).toImage();
     return images;
 }
+
+// Fusion without its group box frames.
+class tWithoutGroupBoxFrames : public QProxyStyle
+{
+public:
+    tWithoutGroupBoxFrames()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameGroupBox)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+// Group boxes as the New Game dialog has them, titled, untitled and
+// checkable, with controls inside, painted by the application style.
+QImage groupBoxes()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *titled = new QGroupBox(QStringLiteral("Region"), &form);
+    auto *inside = new QVBoxLayout(titled);
+    inside->addWidget(new QComboBox(titled));
+    inside->addWidget(new QRadioButton(QStringLiteral("Capitals"), titled));
+    inside->addWidget(new QCheckBox(QStringLiteral("Rivers"), titled));
+    inside->addWidget(new QPushButton(QStringLiteral("Edit Levels"), titled));
+    auto *untitled = new QGroupBox(&form);
+    (new QVBoxLayout(untitled))->addWidget(new QPushButton(QStringLiteral("Ok"), untitled));
+    auto *checkable = new QGroupBox(QStringLiteral("Players"), &form);
+    checkable->setCheckable(true);
+    (new QVBoxLayout(checkable))->addWidget(new QCheckBox(QStringLiteral("Sound"), checkable));
+    for (QGroupBox *box : {titled, untitled, checkable})
+        layout->addWidget(box);
+    form.resize(320, 360);
+    return form.grab().toImage();
+}
 } // namespace
 
-void PictureFormatsTest::toolBarsLoadNoPlugin()
+void PictureFormatsTest::styleLoadsNoPlugin()
 {
     qunsetenv("QT_STYLE_OVERRIDE");
     tStyleManager styles(nullptr);
+    // The start-up style of the headless platform, as of an X11 desktop
+    // without a desktop theme.
+    QCOMPARE(styles.defaultStyleKey(), QStringLiteral("Fusion"));
     QVERIFY(!imagePluginLoaded());
     QMainWindow window;
     auto *horizontal = new QToolBar(&window);
@@ -107,6 +158,14 @@ void PictureFormatsTest::toolBarsLoadNoPlugin()
     window.addToolBar(Qt::LeftToolBarArea, vertical);
     vertical->setOrientation(Qt::Vertical);
     QVERIFY2(!imagePluginLoaded(), "building a tool bar loaded an image plugin");
+    // A first run paints the New Game dialog under the start-up style, a
+    // later one under the stored style, installed by its key.
+    const QImage startUpBoxes = groupBoxes();
+    styles.setStyle(QStringLiteral("Fusion"));
+    QCOMPARE(styles.currentStyleKey(), QStringLiteral("Fusion"));
+    QPixmapCache::clear();
+    const QImage storedBoxes = groupBoxes();
+    QVERIFY2(!imagePluginLoaded(), "painting a group box loaded an image plugin");
 
     const auto extension = [](QToolBar *bar) {
         return bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
@@ -134,6 +193,16 @@ void PictureFormatsTest::toolBarsLoadNoPlugin()
     // Right-to-left arrows differ from the others: the comparison can fail.
     QVERIFY(iconImages(qtStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft))
             != iconImages(qtStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &leftToRight)));
+
+    // Qt's Fusion, which reads its group box frame itself.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPixmapCache::clear();
+    const QImage qtBoxes = groupBoxes();
+    QCOMPARE(startUpBoxes, qtBoxes);
+    QCOMPARE(storedBoxes, qtBoxes);
+    // The frames are in the pictures: the comparison can fail.
+    QApplication::setStyle(new tWithoutGroupBoxFrames);
+    QVERIFY(groupBoxes() != qtBoxes);
 }
 
 void PictureFormatsTest::picturesOfEveryKind_data()
