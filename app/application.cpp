@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QSplashScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -166,6 +167,10 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
         return;
 
     startupTrace::watchFirstPaints();
+    // Qt converts and scales large pictures (the maps, the splash) on the
+    // threads of its global pool, which by default idle 30 s with their
+    // stacks and heaps before they end; the game calls on them in bursts.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // A second copy on the same user folder would write over the first
     // one's settings, levels and sounds: it says so and ends.
