@@ -226,6 +226,14 @@ private:
     void openOverNewGame(const QString &button, const QString &keyName, std::shared_ptr<KeyOutcome> over,
                          const ModalMatch &overMatch, std::shared_ptr<KeyOutcome> newGame,
                          const std::function<void(std::function<void()>)> &afterOver = {});
+    // The dialog closers that the answers of a game left armed (each one
+    // waits 5 s for a dialog) run out before a test opens dialogs of its own.
+    void waitForArmedClosers()
+    {
+        if (closersArmed.isValid() && closersArmed.elapsed() < 5500)
+            QTest::qWait(int(5500 - closersArmed.elapsed()));
+    }
+    QElapsedTimer closersArmed;
     std::unique_ptr<tApplication> app;
     MainWidget *main = nullptr;
     // What the start-up New Game dialog met: whether it was the active
@@ -400,6 +408,7 @@ void DeskGameTest::panelStaysAboveThroughAGame()
         const QPoint local = view->mapFromScene(item->rect()->sceneBoundingRect().center());
         // The game-over dialog after the last answer is closed.
         testsupport::clickInNextModal(QStringLiteral("ButtCancel"));
+        closersArmed.start();
         clickAt(view->viewport()->mapToGlobal(local));
         QTRY_VERIFY_WITH_TIMEOUT(control->currentQuestion() != expected, 5000);
         ++answered;
@@ -532,6 +541,7 @@ void DeskGameTest::draggedPanelStays()
         MapWidgetItem *item = main->mapWidget()->findItem(expected);
         QVERIFY(item);
         testsupport::clickInNextModal(QStringLiteral("ButtCancel"));
+        closersArmed.start();
         main->mapWidget()->slotButtActivated(item);
         QTRY_VERIFY_WITH_TIMEOUT(control->currentQuestion() != expected, 5000);
         QTest::qWait(50);
@@ -563,9 +573,7 @@ void DeskGameTest::newGameByKeyAfterAClick()
     main->activateWindow();
     QTRY_VERIFY(main->isActiveWindow());
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    // The dialog closers that the answers above left armed run out first.
-    if (!onPanel)
-        QTest::qWait(5500);
+    waitForArmedClosers();
     QPoint at;
     if (onPanel) {
         at = panel->mapToGlobal(panel->rect().center());
@@ -665,8 +673,7 @@ void DeskGameTest::openOverNewGame(const QString &button, const QString &keyName
     main->activateWindow();
     QTRY_VERIFY(main->isActiveWindow());
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    // The dialog closers that the answers above left armed run out first.
-    QTest::qWait(5500);
+    waitForArmedClosers();
     // Once the dialog over it and what that one opens have closed, Escape
     // closes the New Game dialog.
     auto backInNewGame = [=] { keyInNextModal(QStringLiteral("Escape"), newGame, named("MapDlg")); };
