@@ -33,12 +33,18 @@ tModalChain::tModalChain(QObject *owner) : QObject(owner)
 
 bool tModalChain::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every event of the application passes here: the few types it acts on
+    // are told apart first.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked
+        && type != QEvent::WindowActivate)
+        return false;
     if (!watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     if (!widget->isWindow())
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::Show:
         chain(widget);
         break;
