@@ -28,6 +28,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QLockFile>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,10 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 #include <QWindow>
 
 #ifndef QUORVIA_WEB_ADDRESS
@@ -147,6 +153,13 @@ struct tMapReading {
     std::unique_ptr<tLevelManager> levels; // goes first: its levels point into the maps
     bool opened = false;
     QThread *thread = nullptr;
+    // The splash picture, read first, so that the splash need not wait for
+    // it: `splashRead` once the thread has tried (opened: it had the
+    // database to read it from).
+    std::mutex splashMutex;
+    std::condition_variable splashChanged;
+    bool splashRead = false;
+    QImage splash;
 };
 
 tApplication::tApplication(QApplication *app)
@@ -172,6 +185,13 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     // stacks and heaps before they end; the game calls on them in bursts.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The splash picture and the maps are read on a thread of their own with
+    // its own connection to the data database, from before the user folder
+    // is locked and the file access opens the databases: the reading takes
+    // longer than building the windows. It needs only the languages' codes,
+    // not yet the selected language.
+    languageManager_ = new tLanguageManager(this, tLanguageManager::SystemLanguageLater{});
+    startMapReading(dataDbPath.isEmpty() ? existingDataDatabase() : dataDbPath);
     // A second copy on the same user folder would write over the first
     // one's settings, levels and sounds: it says so and ends.
     const QString userDb = userDbPath.isEmpty() ? databasePath(2) : userDbPath;
@@ -181,8 +201,7 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     }
     makeFileXs(dataDbPath, userDbPath);
     startupTrace::mark("file access");
-    languageManager_ = new tLanguageManager(this);
-    startMapReading();
+    languageManager_->selectSystemLanguage();
     startupTrace::mark("languages");
     iconManager_ = new tIconManager(this);
     startupTrace::mark("icons");
@@ -209,7 +228,7 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
     startupTrace::mark("main window built");
 
-    splash = new QSplashScreen(fileXs_ ? fileXs_->splashPixmap() : QPixmap());
+    splash = new QSplashScreen(splashPicture());
     splash->show();
     startupTrace::mark("splash shown");
 
@@ -219,22 +238,20 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     // itself when it is closed.
     mainWidget_->showMaximized();
     startupTrace::mark("main window shown");
-    // The splash was on the screen while the maps were read; waiting here
-    // for the main window's first exposure (QSplashScreen::finish) would
-    // only hold back the New Game dialog, whose loop shows both windows.
-    splash->close();
-    // Never shown again: its picture and window memory go in the next
-    // event loop, which waits for the window manager anyway.
-    splash->deleteLater();
-    splash = nullptr;
-    startupTrace::mark("splash closed");
     // The panel comes up once the main window is on the screen. The New Game
     // dialog opens after both: opened before them, the window manager would
     // hand the focus to the main window with the panel, and the dialog's
-    // keys would do nothing.
+    // keys would do nothing. The splash, put on the screen meanwhile, paints
+    // in this wait if it has not yet.
     waitUntilExposed(mainWidget_);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     startupTrace::mark("main window on the screen");
+    // The splash closes once the main window is up. Never shown again: its
+    // picture and window memory go in the next event loop.
+    splash->close();
+    splash->deleteLater();
+    splash = nullptr;
+    startupTrace::mark("splash closed");
     QGuiApplication::restoreOverrideCursor();
     // The New Game dialog runs before the event loop starts.
     mainWidget_->slotShowMapDlg();
@@ -275,7 +292,7 @@ void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &us
     // The data only, for the translations; the user database is read, never
     // opened for writing.
     fileXs_ = new tFileXsDb(dataDbPath.isEmpty() ? databasePath(1) : dataDbPath, tFileXsDb::DataOnly{});
-    languageManager_ = new tLanguageManager(this);
+    languageManager_->selectSystemLanguage();
     const QFileInfo userFile(userDb);
     if (userFile.isFile() && !userFile.isSymLink() && userFile.size() > 0) {
         tDataBase stored(userDb, true);
@@ -294,7 +311,7 @@ void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &us
 void tApplication::readMaps()
 {
     splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));
-    startupTrace::mark("splash on the screen");
+    startupTrace::mark("splash message");
     mapManager_->clear();
     showMessage(QCoreApplication::translate("Splash Screen", "Reading maps", "Splash Screen at startup"));
     // The splash stays on the screen while the reading thread finishes.
@@ -310,14 +327,13 @@ void tApplication::readMaps()
     startupTrace::mark("settings applied");
 }
 
-void tApplication::startMapReading()
+void tApplication::startMapReading(const QString &dataDbPath)
 {
-    auto *db = dynamic_cast<tFileXsDb *>(fileXs_);
-    if (!db || !db->dataStore() || !db->dataStore()->isOpen())
+    if (dataDbPath.isEmpty())
         return; // read on the GUI thread, as far as there is anything to read
     mapReading = std::make_unique<tMapReading>();
     tMapReading *reading = mapReading.get();
-    reading->dataDbPath = db->dataStore()->path();
+    reading->dataDbPath = dataDbPath;
     reading->levels = std::make_unique<tLevelManager>(nullptr, nullptr, nullptr);
     reading->maps = std::make_unique<tMapManager>(nullptr, nullptr, reading->levels.get(), languageManager_);
     reading->maps->localeCodes(); // taken here, on the GUI thread
@@ -326,9 +342,20 @@ void tApplication::startMapReading()
         startupTrace::mark("map thread started");
         const tDeferredLog::Collecting collecting(&reading->log);
         tFileXsDb source(reading->dataDbPath, tFileXsDb::DataOnly{});
-        if (!source.dataStore()->isOpen())
+        const bool opened = source.dataStore()->isOpen();
+        {
+            QImage splash;
+            if (opened)
+                splash = source.loadIconImage(tFileXs::fileName(tFileXs::SplashFile));
+            const std::lock_guard<std::mutex> lock(reading->splashMutex);
+            reading->splash = std::move(splash);
+            reading->opened = opened;
+            reading->splashRead = true;
+        }
+        reading->splashChanged.notify_all();
+        startupTrace::mark("map thread: splash picture read");
+        if (!opened)
             return;
-        reading->opened = true;
         reading->maps->readMaps(&source);
         reading->levels->makeStdLevelsCumulative();
         startupTrace::mark("map thread: maps and levels read");
@@ -337,11 +364,46 @@ void tApplication::startMapReading()
     reading->thread->start();
 }
 
+QPixmap tApplication::splashPicture()
+{
+    if (mapReading) {
+        tMapReading *reading = mapReading.get();
+        std::unique_lock<std::mutex> lock(reading->splashMutex);
+        // A thread that could not be started never tells.
+        while (!reading->splashRead && reading->thread->isRunning())
+            reading->splashChanged.wait_for(lock, std::chrono::milliseconds(50));
+        if (reading->splashRead && reading->opened) {
+            const QImage image = std::exchange(reading->splash, QImage());
+            return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+        }
+    }
+    // The thread had no database to read it from: read here, as far as
+    // there is anything to read.
+    return fileXs_ ? fileXs_->splashPixmap() : QPixmap();
+}
+
 bool tApplication::joinMapReading()
 {
     if (!mapReading)
         return false;
     const std::unique_ptr<tMapReading> reading = std::move(mapReading);
+    // While the reading goes on, events are handled (without the user's),
+    // so that the splash paints once the window manager has put it on the
+    // screen.
+    if (reading->thread->isRunning()) {
+        QEventLoop loop;
+        QObject::connect(reading->thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // The thread tells that it finished a moment before it counts as
+        // finished: a look now and then ends the wait whichever comes first.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&loop, thread = reading->thread] {
+            if (thread->isFinished())
+                loop.quit();
+        });
+        look.start(5);
+        if (reading->thread->isRunning())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     reading->thread->wait();
     delete reading->thread;
     reading->thread = nullptr;
@@ -533,8 +595,7 @@ void tApplication::splashMessage(const QString &text)
         return;
     splash->show();
     splash->showMessage(text + QStringLiteral("...."), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
-    // A window paints only once the window system has put it on the screen;
-    // the work that follows the message runs without events, so the splash
-    // would otherwise stay blank until the end of start-up.
-    waitUntilExposed(splash);
+    // A window paints only once the window system has put it on the screen:
+    // the start-up handles events while it waits for the map reading and
+    // for the main window, and the splash paints then.
 }

@@ -21,6 +21,7 @@ class tSettingsFile;
 class tSoundManager;
 class tStyleManager;
 struct tMapReading;
+class QPixmap;
 
 // The root of ownership: creates every manager and the main window in a fixed
 // order, runs the start-up, writes the two user documents and deletes
@@ -68,10 +69,12 @@ private:
     void readMaps();
     // The maps and standard levels are read on a thread of their own while
     // the GUI thread builds the windows; joined where they are needed.
-    void startMapReading();
+    void startMapReading(const QString &dataDbPath);
     // Waits for the reading thread, writes its debug lines and takes its
     // maps and levels; false when no thread read them.
     bool joinMapReading();
+    // The splash picture: the reading thread's, once read, else read here.
+    QPixmap splashPicture();
     void reportUserDatabase();
     void reportDataDatabase();
     static QString cannotStoreText(tFileXsDb *db);

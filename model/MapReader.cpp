@@ -21,8 +21,7 @@ void readLangText(tLangText &text, const tLangTextRecord &record)
 {
     // The codes were looked up with the language manager of the text's
     // owner: without one, the record is empty.
-    for (const auto &entry : record)
-        text.insertText(entry.first, entry.second);
+    text.insertTexts(record);
 }
 
 // A display name as tMap::displayName and tMapFeature::displayName make it,

@@ -6,6 +6,7 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomNodeList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -119,6 +120,52 @@ void tLangText::insertText(int localeNumber, const QString &text)
     if (added)
         std::copy(text.cbegin(), text.cend(), newChars + oldChars);
     packed_ = grown;
+}
+
+void tLangText::insertTexts(const QList<std::pair<int, QString>> &texts)
+{
+    // The usual case, a first reading that gives each language once: the
+    // block is made in one go, as the inserts one by one would make it.
+    const qsizetype n = texts.size();
+    bool inOneGo = packed_.isEmpty() && n > 0 && n < 0xffff;
+    for (qsizetype i = 0; inOneGo && i < n; ++i) {
+        inOneGo = texts[i].first >= 0;
+        for (qsizetype j = 0; inOneGo && j < i; ++j)
+            inOneGo = texts[j].first != texts[i].first;
+    }
+    if (!inOneGo) {
+        for (const auto &entry : texts)
+            insertText(entry.first, entry.second);
+        return;
+    }
+    // Each text once: an equal earlier text gives its characters.
+    QVarLengthArray<int, 8> starts(n);
+    QVarLengthArray<bool, 8> own(n);
+    int length = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        starts[i] = -1;
+        for (qsizetype j = 0; j < i && starts[i] < 0; ++j)
+            if (texts[j].second == texts[i].second)
+                starts[i] = starts[j];
+        own[i] = starts[i] < 0;
+        if (own[i]) {
+            starts[i] = length;
+            length += int(texts[i].second.size());
+        }
+    }
+    QString block(1 + n * entrySize + length, Qt::Uninitialized);
+    QChar *out = block.data();
+    out[0] = QChar(char16_t(n));
+    QChar *characters = out + 1 + n * entrySize;
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar *entry = out + 1 + i * entrySize;
+        putNumber(entry, texts[i].first);
+        putNumber(entry + 2, starts[i]);
+        putNumber(entry + 4, int(texts[i].second.size()));
+        if (own[i])
+            std::copy(texts[i].second.cbegin(), texts[i].second.cend(), characters + starts[i]);
+    }
+    packed_ = block;
 }
 
 QString tLangText::text() const

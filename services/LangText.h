@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringView>
+#include <utility>
 
 class QDomElement;
 class tLanguageManager;
@@ -23,6 +24,8 @@ public:
     void setText(const QString &code, const QString &text);
     // Stores the text under the number (0 or more), replacing an earlier one.
     void insertText(int localeNumber, const QString &text);
+    // The same for each number and text in order.
+    void insertTexts(const QList<std::pair<int, QString>> &texts);
     // The current language's text; null when it has none (no fallback).
     QString text() const;
 

@@ -128,10 +128,22 @@ tLanguageManager::tLanguageManager(tApplication *app, tFileXs *fileXs)
     init();
 }
 
+tLanguageManager::tLanguageManager(tApplication *app, SystemLanguageLater)
+    : app(app)
+{
+    setObjectName(QStringLiteral("tLanguageMan"));
+    buildLanguages();
+}
+
 void tLanguageManager::init()
 {
     setObjectName(QStringLiteral("tLanguageMan"));
     buildLanguages();
+    selectSystemLanguage();
+}
+
+void tLanguageManager::selectSystemLanguage()
+{
     // No window exists yet, so the signal reaches nobody.
     if (tLanguage *system = findLanguage(systemLanguageName()))
         setLanguage(system);

@@ -84,6 +84,13 @@ public:
     explicit tLanguageManager(tApplication *app);
     // Over a given file access instead of the application object's (tests, tools).
     tLanguageManager(tApplication *app, tFileXs *fileXs);
+    // The languages only: the system language is selected (and its
+    // translators loaded) by selectSystemLanguage, once the file access
+    // exists. The start-up makes the manager this way, so that the map
+    // reading thread can start before the databases are open.
+    struct SystemLanguageLater {};
+    tLanguageManager(tApplication *app, SystemLanguageLater);
+    void selectSystemLanguage();
     ~tLanguageManager() override;
     tLanguageManager(const tLanguageManager &) = delete;
     tLanguageManager &operator=(const tLanguageManager &) = delete;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QVariant>
@@ -33,7 +34,8 @@ QString lastComponent(const QString &path)
 }
 
 // A connection name not yet in Qt's registry: the database path, made unique
-// when a second store is opened on the same file.
+// when a second store is opened on the same file. Call with connectionNames
+// held.
 QString freeConnectionName(const QString &path)
 {
     if (!QSqlDatabase::contains(path))
@@ -44,6 +46,11 @@ QString freeConnectionName(const QString &path)
             return name;
     }
 }
+
+// Stores are opened on more than one thread (the maps are read on their own),
+// at times on the same file: a free name is chosen and taken in one step, or
+// two stores would take the same name and the second would close the first.
+QMutex connectionNames;
 
 // True when the cleaned path lies strictly inside the folder.
 bool liesInside(const QString &path, const QString &folder)
@@ -138,10 +145,13 @@ bool tDataBase::open(const QString &path, bool readOnly)
     dbPath = path;
     lastOpenError = NoError;
     waitGivenUp = false;
-    const QString name = freeConnectionName(path);
+    QString name;
     QString error;
     {
+        QMutexLocker naming(&connectionNames);
+        name = freeConnectionName(path);
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        naming.unlock();
         database.setDatabaseName(path);
         // Another program's lock is waited for briefly, never for long.
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs());

@@ -32,15 +32,23 @@ QStringList dataDatabasePlaces()
             joinPath(appFolder(), QStringLiteral("../share/quorvia/") + databaseName(1))};
 }
 
+QString existingDataDatabase()
+{
+    for (const QString &place : dataDatabasePlaces())
+        if (QFileInfo(place).isFile())
+            return place;
+    return QString();
+}
+
 namespace {
 // The data database lies beside the executable (the build folder) or, once
 // installed, in ../share/quorvia/ relative to it; looked for in that order.
 QString findDataDatabase()
 {
+    const QString found = existingDataDatabase();
+    if (!found.isEmpty())
+        return found;
     const QStringList places = dataDatabasePlaces();
-    for (const QString &place : places)
-        if (QFileInfo(place).isFile())
-            return place;
     warningLine(QStringLiteral("Warning .. no data database %1 in %2")
                     .arg(databaseName(1), places.join(QStringLiteral(" or "))));
     return places.first();
@@ -234,6 +242,11 @@ QPixmap tFileXsDb::loadIconPixmap(const QString &fileName)
 QPixmap tFileXsDb::loadStylePixmap(const QString &fileName)
 {
     return pixmapFrom(readData(Styles, fileName), fileName);
+}
+
+QImage tFileXsDb::loadIconImage(const QString &fileName)
+{
+    return imageFrom(readData(Icons, fileName), fileName);
 }
 
 QImage tFileXsDb::loadDocImage(const QString &fileName)

@@ -27,6 +27,9 @@ public:
     QPixmap loadIconPixmap(const QString &fileName) override;
     QPixmap loadStylePixmap(const QString &fileName) override;
     QImage loadDocImage(const QString &fileName) override;
+    // An image of the Icons folder as an image, not a pixmap: usable on any
+    // thread (the start-up reads the splash picture beside the GUI thread).
+    QImage loadIconImage(const QString &fileName);
     QString loadDocText(const QString &fileName) override;
     QString loadMiscText(const QString &fileName) override;
     QImage loadStyleImage(const QString &fileName) override;
@@ -102,6 +105,9 @@ QString databaseName(int id);
 QString databasePath(int id);
 // Where the data database is looked for: beside the executable, then in ../share/quorvia/.
 QStringList dataDatabasePlaces();
+// The first of those places that holds a file; empty (and nothing said) when
+// none does.
+QString existingDataDatabase();
 QString soundExtFolder();
 // True when the bytes are a whole uncompressed PCM WAV file (RIFF header, a
 // sane format chunk, a data chunk that is all there).

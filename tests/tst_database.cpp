@@ -12,7 +12,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using testsupport::MessageCapture;
 
@@ -127,6 +130,7 @@ private slots:
     void notADatabase();
     void writableStoreCreatesFolders();
     void twoStoresOnOneFile();
+    void storesOpenedOnThreadsAtOnce();
     void connectionIsReleased();
 
     void importExportRoundTrip();
@@ -638,6 +642,37 @@ void TestDataBase::twoStoresOnOneFile()
     QVERIFY(first->putText(QStringLiteral("ReadWrite/Settings.xml"), QStringLiteral("t")));
     QCOMPARE(first->readText(QStringLiteral("ReadWrite/Settings.xml")), QStringLiteral("t"));
     first.reset();
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+}
+
+void TestDataBase::storesOpenedOnThreadsAtOnce()
+{
+    // The map reading opens its store on a thread of its own while the GUI
+    // thread opens its stores on the same file: each must get a connection
+    // of its own, or the later one closes the earlier one.
+    {
+        tDataBase store(dbFile());
+        QVERIFY(store.putText(QStringLiteral("ReadWrite/Settings.xml"), QStringLiteral("s")));
+    }
+    constexpr int threadCount = 8;
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> waiting{threadCount};
+        std::atomic<int> read{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; ++i)
+            threads.emplace_back([&] {
+                // All open together, as far as the threads allow.
+                --waiting;
+                while (waiting.load() > 0)
+                    std::this_thread::yield();
+                tDataBase store(dbFile(), true);
+                if (store.readText(QStringLiteral("ReadWrite/Settings.xml")) == QLatin1String("s"))
+                    ++read;
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(read.load(), threadCount);
+    }
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());
 }
 

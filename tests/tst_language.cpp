@@ -98,6 +98,8 @@ private slots:
     void langTextTakesItsOwnTexts();
     void langTextWithoutElementOrManager();
     void equalTextsShareTheirCharacters();
+    void textsInOneGo_data();
+    void textsInOneGo();
 
 private:
     std::unique_ptr<tFileXsDb> dataFiles();
@@ -627,6 +629,55 @@ void LanguageTest::equalTextsShareTheirCharacters()
     text.insertText(QLocale::German, QStringLiteral("Paris (Stadt)"));
     QCOMPARE(text.texts().value(QLocale::German), QStringLiteral("Paris (Stadt)"));
     QCOMPARE(text.texts().value(QLocale::French).constData(), text.texts().value(QLocale::Irish).constData());
+}
+
+void LanguageTest::textsInOneGo_data()
+{
+    using Texts = QList<std::pair<int, QString>>;
+    QTest::addColumn<Texts>("before");
+    QTest::addColumn<Texts>("texts");
+    const Texts none;
+    QTest::newRow("each language once") << none
+        << Texts{{QLocale::English, "Ireland"}, {QLocale::Irish, "\u00C9ire"}, {QLocale::German, "Irland"}};
+    QTest::newRow("equal texts") << none
+        << Texts{{QLocale::German, "Paris"}, {QLocale::Spanish, "Par\u00EDs"}, {QLocale::French, "Paris"},
+                 {QLocale::English, "Paris"}};
+    QTest::newRow("empty texts") << none << Texts{{QLocale::English, ""}, {QLocale::Irish, ""}, {QLocale::German, "x"}};
+    QTest::newRow("a language twice") << none
+        << Texts{{QLocale::English, "first"}, {QLocale::Irish, "ga"}, {QLocale::English, "second"}};
+    QTest::newRow("a number below 0") << none << Texts{{-1, "dropped"}, {QLocale::English, "kept"}};
+    QTest::newRow("into a text that has some") << Texts{{QLocale::French, "Irlande"}, {QLocale::English, "old"}}
+        << Texts{{QLocale::English, "Ireland"}, {QLocale::Irish, "Irlande"}};
+    QTest::newRow("nothing") << none << none;
+}
+
+void LanguageTest::textsInOneGo()
+{
+    // The map reading gives each text all its languages at once: the result
+    // is that of the inserts one by one, equal texts sharing characters.
+    using Texts = QList<std::pair<int, QString>>;
+    QFETCH(Texts, before);
+    QFETCH(Texts, texts);
+    tLanguageManager manager(nullptr, nullptr);
+    tLangText oneByOne(&manager);
+    tLangText inOneGo(&manager);
+    for (const auto &entry : before) {
+        oneByOne.insertText(entry.first, entry.second);
+        inOneGo.insertText(entry.first, entry.second);
+    }
+    for (const auto &entry : texts)
+        oneByOne.insertText(entry.first, entry.second);
+    inOneGo.insertTexts(texts);
+    const QMap<int, QString> expected = oneByOne.texts();
+    const QMap<int, QString> got = inOneGo.texts();
+    QCOMPARE(got, expected);
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        QCOMPARE(it.value().isNull(), expected.value(it.key()).isNull());
+    // Where the inserts share characters, so does the text made in one go.
+    for (auto a = expected.cbegin(); a != expected.cend(); ++a)
+        for (auto b = expected.cbegin(); b != expected.cend(); ++b)
+            if (!a.value().isEmpty() && a.value().constData() == b.value().constData())
+                QCOMPARE(got.value(a.key()).constData(), got.value(b.key()).constData());
 }
 
 void LanguageTest::langTextTakesItsOwnTexts()

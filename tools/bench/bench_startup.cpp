@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,12 +54,12 @@ const Step quorviaSteps[] = {
     {"settings language", "settings language"},
     {"main window built (help window: built when first opened)", "main window built"},
     {"splash picture and show", "splash shown"},
-    {"splash on the screen (window manager)", "splash on the screen"},
-    {"waiting for the map reading thread, custom levels", "maps read"},
+    {"splash message", "splash message"},
+    {"waiting for the map reading thread (events handled: the splash paints), custom levels", "maps read"},
     {"settings applied, start sound", "settings applied"},
     {"main window shown", "main window shown"},
-    {"splash finish", "splash closed"},
     {"main window and panel on the screen (window manager)", "main window on the screen"},
+    {"splash finish", "splash closed"},
     {"New Game dialog to its first paint (as the program sees it)", "painted MapDlg"},
 };
 
@@ -211,6 +212,19 @@ void startupBench()
     if (!mapThread.empty())
         bench::figure(QStringLiteral("quorvia map reading thread (beside the steps): maps read, levels built"),
                       bench::spreadOf(mapThread).median, QStringLiteral("ms"));
+    // Every stamp, the thread's among them, as a time from exec: where the
+    // critical path runs.
+    std::map<double, QString> timeline;
+    std::map<QString, std::vector<double>> stampTimes;
+    for (const Run &run : quorviaRuns)
+        for (const auto &[stamp, ms] : run.msFromExec)
+            stampTimes[stamp].push_back(ms);
+    for (const auto &[stamp, times] : stampTimes)
+        timeline.emplace(bench::spreadOf(times).median, stamp);
+    out << "quorvia timeline, medians from exec:";
+    for (const auto &[ms, stamp] : timeline)
+        out << "\n  " << QString::number(ms, 'f', 1) << " ms  " << stamp;
+    out << Qt::endl;
     reportProgram(QStringLiteral("quorvia"), quorviaRuns);
     reportProgram(QStringLiteral("bare Qt"), bareRuns);
     out << "ratio quorvia / bare Qt of each round:";
