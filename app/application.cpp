@@ -38,11 +38,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
-#include <QWindow>
 
 #ifndef QUORVIA_WEB_ADDRESS
 #define QUORVIA_WEB_ADDRESS "quorvia.example.org"

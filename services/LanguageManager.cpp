@@ -116,16 +116,16 @@ void tLanguage::uninstallOne(Translator *&translator, QByteArray &data, bool &in
 // ---------------------------------------------------------------------------
 
 tLanguageManager::tLanguageManager(tApplication *app)
-    : app(app)
+    : tLanguageManager(app, SystemLanguageLater{})
 {
-    init();
+    selectSystemLanguage();
 }
 
 tLanguageManager::tLanguageManager(tApplication *app, tFileXs *fileXs)
-    : app(app)
-    , fileXsOverride(fileXs)
+    : tLanguageManager(app, SystemLanguageLater{})
 {
-    init();
+    fileXsOverride = fileXs;
+    selectSystemLanguage();
 }
 
 tLanguageManager::tLanguageManager(tApplication *app, SystemLanguageLater)
@@ -133,13 +133,6 @@ tLanguageManager::tLanguageManager(tApplication *app, SystemLanguageLater)
 {
     setObjectName(QStringLiteral("tLanguageMan"));
     buildLanguages();
-}
-
-void tLanguageManager::init()
-{
-    setObjectName(QStringLiteral("tLanguageMan"));
-    buildLanguages();
-    selectSystemLanguage();
 }
 
 void tLanguageManager::selectSystemLanguage()

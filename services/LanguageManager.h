@@ -131,8 +131,6 @@ signals:
     void sigLanguageChanged();
 
 private:
-    void init();
-
     tApplication *app;                  // not owned
     tFileXs *fileXsOverride = nullptr;  // not owned
     QMap<QString, tLanguage *> languages; // owned, by display name
