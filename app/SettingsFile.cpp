@@ -100,12 +100,17 @@ bool tSettingsFile::applyStoredLanguage(const QString &text)
     return true;
 }
 
+void tSettingsFile::applyStored()
+{
+    if (tFileXs *fx = fileXs())
+        fromXml(fx->loadSettingsText());
+}
+
 void tSettingsFile::load()
 {
-    tFileXs *fx = fileXs();
-    if (!fx)
+    if (!fileXs())
         return;
-    fromXml(fx->loadSettingsText());
+    applyStored();
     reportKeptDocuments();
 }
 

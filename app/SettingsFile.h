@@ -48,7 +48,9 @@ public:
     // Only the language of a stored text, never the chooser: for a message
     // shown before anything else is read. False when the text does not parse.
     bool applyStoredLanguage(const QString &text);
-    // After the maps and levels: everything else.
+    // Everything else of the stored document, applied; nothing told.
+    void applyStored();
+    // After the maps and levels: applyStored(), then reportKeptDocuments().
     void load();
     void fromXml(const QString &text);
     // At shut-down.

@@ -231,18 +231,26 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     splash = new QSplashScreen(splashPicture());
     splash->show();
     startupTrace::mark("splash shown");
+    splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));
+    startupTrace::mark("splash message");
 
-    readMaps();
-
+    // The stored settings (style, players, scale, sound) need no maps: the
+    // main window is shown with them, and the window manager puts it on the
+    // screen, behind the splash, while the reading thread finishes.
+    settings->applyStored();
+    soundManager_->play(0);
+    startupTrace::mark("settings applied");
     // Qt 6 has no main-widget setting: the main window ends the event loop
     // itself when it is closed.
     mainWidget_->showMaximized();
     startupTrace::mark("main window shown");
+
+    readMaps();
+
     // The panel comes up once the main window is on the screen. The New Game
     // dialog opens after both: opened before them, the window manager would
     // hand the focus to the main window with the panel, and the dialog's
-    // keys would do nothing. The splash, put on the screen meanwhile, paints
-    // in this wait if it has not yet.
+    // keys would do nothing.
     waitUntilExposed(mainWidget_);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     startupTrace::mark("main window on the screen");
@@ -310,11 +318,10 @@ void tApplication::refuseSecondCopy(const QString &dataDbPath, const QString &us
 
 void tApplication::readMaps()
 {
-    splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));
-    startupTrace::mark("splash message");
     mapManager_->clear();
     showMessage(QCoreApplication::translate("Splash Screen", "Reading maps", "Splash Screen at startup"));
-    // The splash stays on the screen while the reading thread finishes.
+    // The splash and the main window paint while the reading thread
+    // finishes.
     if (!joinMapReading()) {
         mapManager_->readMaps();
         levelManager_->makeStdLevelsCumulative();
@@ -322,9 +329,9 @@ void tApplication::readMaps()
     levelManager_->readCustomLevels();
     startupTrace::mark("maps read");
     showMessage(QCoreApplication::translate("Splash Screen", "Finshed reading maps", "Splash Screen at startup"));
-    settings->load();
-    soundManager_->play(0);
-    startupTrace::mark("settings applied");
+    // Documents too large to read, the custom levels' among them, are told
+    // of once both are known.
+    settings->reportKeptDocuments();
 }
 
 void tApplication::startMapReading(const QString &dataDbPath)
@@ -388,8 +395,8 @@ bool tApplication::joinMapReading()
         return false;
     const std::unique_ptr<tMapReading> reading = std::move(mapReading);
     // While the reading goes on, events are handled (without the user's),
-    // so that the splash paints once the window manager has put it on the
-    // screen.
+    // so that the splash and the main window paint once the window manager
+    // has put them on the screen.
     if (reading->thread->isRunning()) {
         QEventLoop loop;
         QObject::connect(reading->thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
