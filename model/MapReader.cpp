@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the map documents into the map model. Each document is taken in
-// one pass of the XML stream reader (tMapDocument), then applied. Reading
+// one pass of an XML reader (tMapDocument), then applied. Reading
 // is tolerant: a bad element is dropped with a "Warning" line and reading
 // goes on. While the items are read, the standard levels named by the
 // Level elements are created and filled through the level manager.
@@ -10,6 +10,7 @@
 #include "model/LevelManager.h"
 #include "model/MapDocument.h"
 #include "model/MapManager.h"
+#include "model/PlainXml.h"
 #include "model/ReadLog.h"
 #include "storage/Debug.h"
 #include "storage/XmlReader.h"
@@ -346,7 +347,8 @@ namespace {
 // A node the DOM of the same text would hold as a child: an element, a
 // comment, a processing instruction, an entity reference, or text that is
 // not blank.
-bool isDomNode(const QXmlStreamReader &xml)
+template <class Reader>
+bool isDomNode(const Reader &xml)
 {
     switch (xml.tokenType()) {
     case QXmlStreamReader::StartElement:
@@ -361,17 +363,20 @@ bool isDomNode(const QXmlStreamReader &xml)
     }
 }
 
-QString attrValue(const QXmlStreamAttributes &attributes, QStringView name)
+template <class Attributes>
+QString attrValue(const Attributes &attributes, QStringView name)
 {
-    for (const QXmlStreamAttribute &attribute : attributes)
+    for (const auto &attribute : attributes)
         if (attribute.qualifiedName() == name)
             return attribute.value().isEmpty() ? QStringLiteral("") : attribute.value().toString();
     return QStringLiteral("");
 }
 
-void readTexts(tLangTextRecord &record, const QXmlStreamAttributes &attributes, const tLocaleCodes &codes)
+template <class Attributes>
+void readTexts(tLangTextRecord &record, const Attributes &attributes, const tLocaleCodes &codes)
 {
-    for (const QXmlStreamAttribute &attribute : attributes) {
+    record.reserve(record.size() + attributes.size());
+    for (const auto &attribute : attributes) {
         const int number = codes.number(attribute.qualifiedName());
         if (number >= 0)
             record.append({number, attribute.value().toString()});
@@ -381,6 +386,21 @@ void readTexts(tLangTextRecord &record, const QXmlStreamAttributes &attributes, 
 
 bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, const QString &documentName)
 {
+    // Most documents are plain XML, which the quick reader takes; where it
+    // gives up, the stream reader reads the text again from the start.
+    if (xmlLimitExceeded(contents) == tXmlLimit::Kept) {
+        name = documentName;
+        tPlainXml plain(contents);
+        if (readTokens(plain, codes))
+            return true;
+    }
+    return parseWithStreamReader(contents, codes, documentName);
+}
+
+bool tMapDocument::parseWithStreamReader(const QString &contents, const tLocaleCodes &codes,
+                                         const QString &documentName)
+{
+    *this = tMapDocument();
     // The same rules of well-formedness as the XML reader's DOM documents:
     // the stream reader's, plus a single document type declaration before
     // the root element and the reader's limits, checked before the stream
@@ -390,12 +410,21 @@ bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, con
         if (limit == tXmlLimit::Attributes)
             logTooManyAttributes(documentName);
         logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
-        *this = tMapDocument();
         return false;
     }
     name = documentName;
     QXmlStreamReader xml(contents);
     xml.setNamespaceProcessing(false);
+    if (readTokens(xml, codes))
+        return true;
+    logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
+    *this = tMapDocument();
+    return false;
+}
+
+template <class Reader>
+bool tMapDocument::readTokens(Reader &xml, const tLocaleCodes &codes)
+{
     bool ok = true;
     bool inProlog = true;
     bool dtdSeen = false;
@@ -466,7 +495,7 @@ bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, con
                 mapSeen = true;
                 mapDepth = depth;
                 hasMap = true;
-                const QXmlStreamAttributes attributes = xml.attributes();
+                const auto &attributes = xml.attributes();
                 displayName = attrValue(attributes, u"DisplayName");
                 id = attrValue(attributes, u"Id");
                 aiFileId = attrValue(attributes, u"AiFileId");
@@ -482,7 +511,7 @@ bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, con
                 capDepth = depth;
                 features.append(tMapFeatureRecord());
                 cap = &features.last();
-                const QXmlStreamAttributes attributes = xml.attributes();
+                const auto &attributes = xml.attributes();
                 cap->name = attrValue(attributes, u"Name");
                 cap->id = attrValue(attributes, u"Id");
                 backgroundsSeen = levelsSeen = false;
@@ -498,7 +527,7 @@ bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, con
                 backgroundDepth = depth;
                 cap->backgrounds.append(tMapBackgroundRecord());
                 tMapBackgroundRecord &background = cap->backgrounds.last();
-                const QXmlStreamAttributes attributes = xml.attributes();
+                const auto &attributes = xml.attributes();
                 background.id = attrValue(attributes, u"Id");
                 background.name = attrValue(attributes, u"Name");
                 background.exportPix = attrValue(attributes, u"ExportPix");
@@ -516,8 +545,8 @@ bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, con
                 itemDepth = depth;
                 level->items.append(tMapItemRecord());
                 item = &level->items.last();
-                const QXmlStreamAttributes attributes = xml.attributes();
-                for (const QXmlStreamAttribute &attribute : attributes) {
+                const auto &attributes = xml.attributes();
+                for (const auto &attribute : attributes) {
                     const QStringView key = attribute.qualifiedName();
                     QString *field = key == u"Text"       ? &item->text
                                    : key == u"Id"         ? &item->id
@@ -567,12 +596,5 @@ bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, con
             break;
         }
     }
-    if (ok && (xml.hasError() || depth != 0))
-        ok = false;
-    if (!ok) {
-        logCriticalError(QStringLiteral("initContentsReader() ... error parsing contents"));
-        *this = tMapDocument();
-        return false;
-    }
-    return true;
+    return ok && !xml.hasError() && depth == 0;
 }

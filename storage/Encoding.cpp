@@ -15,13 +15,6 @@ bool isLatin1(const QString &text)
     return true;
 }
 
-// Decoded bytes up to (not including) the first zero byte.
-QByteArray cutAtNul(const QByteArray &bytes)
-{
-    const qsizetype nul = bytes.indexOf('\0');
-    return nul < 0 ? bytes : bytes.left(nul);
-}
-
 } // namespace
 
 QString rot13(const QString &text)
@@ -155,12 +148,48 @@ QString decodeText(const QString &encoded)
         return encoded;
     if (encoded.isEmpty())
         return QString();
-    if (!isLatin1(encoded)) {
-        warningLine(QStringLiteral("Malformed encoded value: character above U+00FF"));
+    // What decodeBytes() does with the text's Latin-1 bytes, cut at the
+    // first decoded zero byte, in one pass from character to character: the
+    // stored texts are large (the map documents).
+    const char16_t *s = reinterpret_cast<const char16_t *>(encoded.constData());
+    const qsizetype k = encoded.size();
+    bool zero = false;
+    for (qsizetype i = 0; i < k; ++i) {
+        if (s[i] > 0xFF) {
+            warningLine(QStringLiteral("Malformed encoded value: character above U+00FF"));
+            return QString();
+        }
+        zero |= s[i] == 0;
+    }
+    if (zero) {
+        warningLine(QStringLiteral("Malformed encoded value: zero byte"));
         return QString();
     }
-    const QByteArray bytes = cutAtNul(decodeBytes(encoded.toLatin1()));
-    return bytes.isEmpty() ? QString() : QString::fromLatin1(bytes);
+    const int e = s[0];
+    QString out(k - 1, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    char16_t *const first = o;
+    char16_t *cut = nullptr;
+    qsizetype i = 1;
+    while (i < k) {
+        int c = s[i++];
+        if (c == 0x01) {
+            if (i >= k) {
+                warningLine(QStringLiteral("Malformed encoded value: escape at the end"));
+                return QString();
+            }
+            c = s[i++] - 1;
+        }
+        *o = char16_t((c + e) & 0xFF);
+        if (*o == 0 && !cut)
+            cut = o;
+        ++o;
+    }
+    const qsizetype length = (cut ? cut : o) - first;
+    if (length == 0)
+        return QString();
+    out.truncate(length);
+    return out;
 }
 
 QString bytesToEncodedText(const QByteArray &bytes)

@@ -55,6 +55,7 @@ private slots:
     void textLayer_data();
     void textLayer();
     void bytesKeepZeroBytes();
+    void textLayerIsTheByteLayerCutAtZero();
 
     void malformed_data();
     void malformed();
@@ -202,6 +203,33 @@ void TestEncoding::bytesKeepZeroBytes()
     QCOMPARE(decodeText(bytesToEncodedText(bytes)), QStringLiteral("ab"));
 }
 
+void TestEncoding::textLayerIsTheByteLayerCutAtZero()
+{
+    // Random stored values, escapes and bytes that decode to zero among
+    // them: the text is the bytes up to the first zero, as Latin-1.
+    QRandomGenerator random(20261217);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (int round = 0; round < 3000; ++round) {
+        QString encoded;
+        const int length = random.bounded(1, 12);
+        for (int i = 0; i < length; ++i) {
+            const int pick = random.bounded(6);
+            encoded += QChar(pick == 0 ? 0x01 : pick == 1 ? 0xfb : pick == 2 ? 0x27 : random.bounded(1, 256));
+        }
+        const QByteArray bytes = encodedTextToBytes(encoded);
+        const qsizetype zero = bytes.indexOf('\0');
+        const QString expected = QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
+        const QString decoded = decodeText(encoded);
+        if (decoded != expected || decoded.isNull() != expected.isEmpty()) {
+            qInstallMessageHandler(previous);
+            QFAIL(qPrintable(QString("stored %1: text %2, bytes %3")
+                                 .arg(QString(encoded.toLatin1().toHex()), QString(decoded.toLatin1().toHex()),
+                                      QString(bytes.toHex()))));
+        }
+    }
+    qInstallMessageHandler(previous);
+}
+
 void TestEncoding::malformed_data()
 {
     QTest::addColumn<QString>("encoded");
@@ -209,6 +237,7 @@ void TestEncoding::malformed_data()
     QTest::newRow("trailing escape") << QString::fromLatin1("\x05" "ab\x01") << true;
     QTest::newRow("only offset and escape") << QString::fromLatin1("\x01\x01") << true;
     QTest::newRow("zero byte") << QString::fromLatin1("\x05" "a\0b", 4) << true;
+    QTest::newRow("decoded zero, then trailing escape") << QString::fromLatin1("\x05" "a\xfb" "b\x01") << true;
     QTest::newRow("above U+00FF") << QString::fromUtf8("\x05" "aΩb") << false;
 }
 

@@ -45,7 +45,9 @@
 
 #include "model/LevelManager.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
+#include "model/PlainXml.h"
 #include "model/MapPoint.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXsDb.h"
@@ -527,6 +529,7 @@ private slots:
     void names_data();
     void names();
     void programReadsEveryName();
+    void documentsAreReadByTheQuickReader();
 };
 
 void TestMapGeoData::checks_data()
@@ -1257,6 +1260,31 @@ void TestMapGeoData::programReadsEveryName()
                 }
     }
     QCOMPARE(compared, int(expected.size()));
+}
+
+void TestMapGeoData::documentsAreReadByTheQuickReader()
+{
+    // The documents as the game reads them: all in the plain XML that the
+    // quick reader takes whole (or start-up would fall back to the slower
+    // stream reader), read as the stream reader reads them.
+    tFileXsDb xs(nullptr, testsupport::dataDbPath(), testsupport::freshHome() + "/Zevuze.sq");
+    tLanguageManager languages(nullptr, &xs);
+    tMapManager maps(nullptr, &xs, nullptr, &languages);
+    const QStringList names = xs.mapFileNames();
+    QCOMPARE(names.size(), 16);
+    for (const QString &name : names) {
+        const QString text = xs.loadMapText(name);
+        tPlainXml plain(text);
+        int elements = 0;
+        while (!plain.atEnd())
+            elements += plain.readNext() == QXmlStreamReader::StartElement;
+        QVERIFY2(!plain.hasError(), qPrintable(name));
+        QVERIFY2(elements > 100, qPrintable(name));
+        tMapDocument read, streamed;
+        QVERIFY2(read.parse(text, maps.localeCodes(), name), qPrintable(name));
+        QVERIFY2(streamed.parseWithStreamReader(text, maps.localeCodes(), name), qPrintable(name));
+        QVERIFY2(read == streamed, qPrintable(name));
+    }
 }
 
 QUORVIA_TEST_MAIN(TestMapGeoData)

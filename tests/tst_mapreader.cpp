@@ -21,6 +21,7 @@
 #include "model/Map.h"
 #include "model/MapDocument.h"
 #include "model/MapManager.h"
+#include "model/PlainXml.h"
 #include "services/LanguageManager.h"
 #include "storage/FileXsDb.h"
 #include "storage/XmlReader.h"
@@ -109,6 +110,56 @@ QStringList storedLevelNames(const tLevelManager &levels)
 
 const char *const unparsed = "Quorvia Critical Error: initContentsReader() ... error parsing contents";
 
+// A small map document in plain XML: declaration, comments (some where
+// they count as child nodes), single and double quotes, entities and
+// character references, an empty element, a level without Id.
+const char *const plainDocument = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<!-- made by hand -->
+<PelqML version="1.0">
+  <Head>
+    <Map DisplayName="Pays &amp; Co" Id="P" AiFileId='p-1'>
+      <Tr_DisplayName en="Land" de="L&#228;nd" ga="T&#xED;r" xx="dropped"/>
+    </Map>
+  </Head>
+  <Features>
+    <Feature Name="Towns" Id="T">
+      <Backgrounds>
+        <!-- the only picture -->
+        <Background Id="1" Name="Towns" ExportPix="t.png"><Tr_Name fr="Villes &lt;1&gt;"/></Background>
+      </Backgrounds>
+      <Levels>
+        <Level Id="0">
+          <Item Id="a" Text='Say "A"' Btn="10;20" Ptr="1;1;2;2" TextPosn="5;5"><Tr_Text de="&quot;A&apos;"/><TrAbr_Text de="A."/></Item>
+          <Item Id="b" Text="B" Btn="30;40" Mkr="3;3"></Item>
+        </Level>
+        <Level><Item Id="c" Text="C" Btn="1;1"/></Level>
+        <!-- more to come -->
+      </Levels>
+    </Feature>
+  </Features>
+</PelqML>
+<!-- end -->
+)";
+
+// Whether the quick reader reads the whole text without giving up.
+bool readsWhole(const QString &text)
+{
+    tPlainXml plain(text);
+    while (!plain.atEnd())
+        plain.readNext();
+    return !plain.hasError();
+}
+
+tLocaleCodes someCodes()
+{
+    tLocaleCodes codes;
+    codes.add("en", 1);
+    codes.add("de", 2);
+    codes.add("ga", 3);
+    codes.add("fr", 4);
+    return codes;
+}
+
 } // namespace
 
 class TestMapReader : public QObject
@@ -144,6 +195,9 @@ private slots:
     void withoutFileAccessOrData();
     void parsesExactlyWhatTheXmlReaderParses_data();
     void parsesExactlyWhatTheXmlReaderParses();
+    void quickReaderReadsAsTheStreamReader_data();
+    void quickReaderReadsAsTheStreamReader();
+    void changedDocumentsReadAlike();
     void categoriesPerMapAreCapped_data();
     void categoriesPerMapAreCapped();
     void linePointsAreCapped_data();
@@ -762,6 +816,142 @@ void TestMapReader::parsesExactlyWhatTheXmlReaderParses()
     else
         QCOMPARE(capture.lines(), (QStringList{"Quorvia Critical Error: initContentsReader() ... error parsing contents",
                                                "Warning .. map document p.xml does not parse and is skipped"}));
+}
+
+void TestMapReader::quickReaderReadsAsTheStreamReader_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("quick"); // the quick reader reads it whole
+
+    const QString plain = plainDocument;
+    auto changed = [&](const char *from, const char *to) {
+        QString text = plain;
+        const int at = text.indexOf(QLatin1String(from));
+        return at < 0 ? QString("(no %1)").arg(from) : text.replace(at, int(qstrlen(from)), QLatin1String(to));
+    };
+    QTest::newRow("plain") << plain << true;
+    QTest::newRow("no declaration") << changed("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "") << true;
+    QTest::newRow("declaration without encoding")
+        << changed("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "<?xml version=\"1.0\"?>") << true;
+    QTest::newRow("> and the other quote in values") << changed("Name=\"Towns\" Id", "Name=\"a>b's\" Id") << true;
+    QTest::newRow("blanks before the tag's end") << changed("<Item Id=\"c\" Text=\"C\" Btn=\"1;1\"/>",
+                                                          "<Item Id=\"c\" Text=\"C\" Btn=\"1;1\"  \t/>") << true;
+    QTest::newRow("65 levels deep") << changed("<Head>", ("<Head>" + QString("<a>").repeated(64) + QString("</a>").repeated(64)).toLatin1()) << true;
+
+    QTest::newRow("text in an element") << changed("<Levels>", "<Levels>text") << false;
+    QTest::newRow("text after the root") << changed("<!-- end -->", "junk") << false;
+    QTest::newRow("entity in text") << changed("<Levels>", "<Levels>&amp;") << false;
+    QTest::newRow("CDATA") << changed("<Levels>", "<Levels><![CDATA[x]]>") << false;
+    QTest::newRow("processing instruction") << changed("<Levels>", "<Levels><?pi x?>") << false;
+    QTest::newRow("document type") << changed("<!-- made by hand -->", "<!DOCTYPE PelqML>") << false;
+    QTest::newRow("internal entity") << changed("<!-- made by hand -->", "<!DOCTYPE PelqML [ <!ENTITY n \"N\"> ]>")
+                                            .replace("Name=\"Towns\" Id", "Name=\"&n;\" Id") << false;
+    QTest::newRow("other declaration") << changed("version=\"1.0\" encoding", "version=\"1.1\" encoding") << false;
+    QTest::newRow("standalone declaration") << changed("\"ISO-8859-1\"?>", "\"ISO-8859-1\" standalone=\"yes\"?>") << false;
+    QTest::newRow("declaration after a blank") << " " + plain << false;
+    QTest::newRow("byte order mark") << QChar(0xfeff) + plain << false;
+    QTest::newRow("carriage returns") << QString(plain).replace("\n", "\r\n") << false;
+    QTest::newRow("tab in a value") << changed("Text=\"B\"", "Text=\"B\tB\"") << false;
+    QTest::newRow("line feed in a value") << changed("Text=\"B\"", "Text=\"B\nB\"") << false;
+    QTest::newRow("blank before =") << changed("Text=\"B\"", "Text =\"B\"") << false;
+    QTest::newRow("blank after =") << changed("Text=\"B\"", "Text= \"B\"") << false;
+    QTest::newRow("blank in an end tag") << changed("</Levels>", "</Levels >") << false;
+    QTest::newRow("colon in a name") << changed("<Levels>", "<x:Levels>").replace("</Levels>", "</x:Levels>") << false;
+    QTest::newRow("name outside ASCII") << changed("Text=\"B\"", "T\u00e9xt=\"B\"") << false;
+    QTest::newRow("control character") << changed("Text=\"B\"", "Text=\"B\x01\"") << false;
+    QTest::newRow("C1 control") << changed("Text=\"B\"", "Text=\"B\u0085\"") << false;
+    QTest::newRow("lone surrogate") << changed("Text=\"B\"", "Text=\"B\xed\xa0\x80\"") << false;
+    QTest::newRow("unknown entity") << changed("&amp;", "&nope;") << false;
+    QTest::newRow("reference without ;") << changed("&amp;", "&amp") << false;
+    QTest::newRow("reference to a control character") << changed("&#228;", "&#1;") << false;
+    QTest::newRow("reference to a C1 control") << changed("&#228;", "&#150;") << false;
+    QTest::newRow("reference to U+0000") << changed("&#228;", "&#0;") << false;
+    QTest::newRow("upper-case X reference") << changed("&#xED;", "&#XED;") << false;
+    QTest::newRow("< in a value") << changed("Text=\"B\"", "Text=\"<B\"") << false;
+    QTest::newRow("]]> in a value") << changed("Text=\"B\"", "Text=\"]]>\"") << false;
+    QTest::newRow("repeated attribute") << changed("Text=\"B\"", "Text=\"B\" Text=\"C\"") << false;
+    QTest::newRow("no blank between attributes") << changed("Text=\"B\" Btn", "Text=\"B\"Btn") << false;
+    QTest::newRow("unquoted value") << changed("Text=\"B\"", "Text=B") << false;
+    QTest::newRow("-- in a comment") << changed("the only picture", "the -- only") << false;
+    QTest::newRow("comment ending in -") << changed("the only picture -->", "the only picture--->") << false;
+    QTest::newRow("empty comment") << changed("<!-- more to come -->", "<!---->") << false;
+    QTest::newRow("second root") << changed("<!-- end -->", "<PelqML/>") << false;
+    QTest::newRow("wrong end tag") << changed("</Levels>", "</Level>") << false;
+    QTest::newRow("cut off") << plain.left(plain.indexOf("</Features>")) << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestMapReader::quickReaderReadsAsTheStreamReader()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, quick);
+    QCOMPARE(readsWhole(document), quick);
+
+    const tLocaleCodes codes = someCodes();
+    tMapDocument read, streamed;
+    testsupport::MessageCapture capture;
+    const bool parsed = read.parse(document, codes, "p.xml");
+    const QStringList lines = capture.lines();
+    capture.clear();
+    QCOMPARE(parsed, streamed.parseWithStreamReader(document, codes, "p.xml"));
+    QCOMPARE(lines, capture.lines());
+    QVERIFY(read == streamed);
+    if (QByteArray(QTest::currentDataTag()) == "plain") {
+        // What the quick reader gave, in full: the fallback alone would pass
+        // the comparisons above.
+        QVERIFY(parsed);
+        QCOMPARE(read.displayName, QString("Pays & Co"));
+        QCOMPARE(read.aiFileId, QString("p-1"));
+        QCOMPARE(read.trDisplayName, (tLangTextRecord{{1, "Land"}, {2, QString("L\u00e4nd")}, {3, QString("T\u00edr")}}));
+        QCOMPARE(read.features.size(), 1);
+        const tMapFeatureRecord &towns = read.features.at(0);
+        QCOMPARE(towns.backgroundNodes, 2); // a comment and the picture
+        QCOMPARE(towns.levelNodes, 3);
+        QCOMPARE(towns.backgrounds.at(0).trName, (tLangTextRecord{{4, "Villes <1>"}}));
+        QCOMPARE(towns.levels.size(), 2);
+        QVERIFY(towns.levels.at(1).items.isEmpty()); // no Id: its items are not read
+        const tMapItemRecord &a = towns.levels.at(0).items.at(0);
+        QCOMPARE(a.text, QString("Say \"A\""));
+        QCOMPARE(a.ptr, QString("1;1;2;2"));
+        QCOMPARE(a.trText, (tLangTextRecord{{2, "\"A'"}}));
+        QCOMPARE(a.trAbrText, (tLangTextRecord{{2, "A."}}));
+        QCOMPARE(towns.levels.at(0).items.at(1).mkr, QString("3;3"));
+    } else if (!parsed) {
+        QCOMPARE(lines.value(0), QString(unparsed));
+    }
+}
+
+void TestMapReader::changedDocumentsReadAlike()
+{
+    // Every place of the document with a character changed into, or a piece
+    // put before it, of the kind that makes or breaks XML: either reading
+    // gives the same document, or neither takes the text.
+    const QString plain = plainDocument;
+    const QStringList pieces{"<", ">", "&", "&amp;", "&#1;", "&#x41;", "\"", "'", "=", "/", "!", "-", "--",
+                             "?", " ", "\t", "\n", "\r", QString(QChar(0)), QString(QChar(0xe9)), "]]>", ":",
+                             "<!---->", "<a>", "</a>", "<a/>", "x"};
+    const tLocaleCodes codes = someCodes();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    int quick = 0, fallback = 0, differing = 0;
+    QString firstDiffering;
+    for (int at = 0; at < plain.size(); ++at) {
+        for (const QString &piece : pieces) {
+            for (const QString &text : {QString(plain).insert(at, piece), QString(plain).replace(at, 1, piece)}) {
+                tMapDocument read, streamed;
+                const bool parsed = read.parse(text, codes, "p.xml");
+                if (parsed != streamed.parseWithStreamReader(text, codes, "p.xml") || !(read == streamed)) {
+                    if (differing++ == 0)
+                        firstDiffering = text;
+                }
+                ++(readsWhole(text) ? quick : fallback);
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(differing == 0, qPrintable(QString("%1 texts read differently, the first:\n%2").arg(differing).arg(firstDiffering)));
+    // Both ways were taken.
+    QVERIFY(quick > 1000);
+    QVERIFY(fallback > 1000);
 }
 
 void TestMapReader::categoriesPerMapAreCapped_data()

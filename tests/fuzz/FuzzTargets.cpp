@@ -8,6 +8,7 @@
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
+#include "model/MapDocument.h"
 #include "model/MapManager.h"
 #include "model/Player.h"
 #include "storage/Encoding.h"
@@ -152,6 +153,15 @@ void mapDocument(const uint8_t *data, size_t size)
     // A small text twice: the second document of a map id is merged into
     // the first (a large one only once, which is what costs the time).
     const QString text = latin1(data, size);
+    // The quick reader of plain XML, with the stream reader where it gives
+    // up, reads every text as the stream reader alone does.
+    tLocaleCodes codes;
+    codes.add(QStringLiteral("en"), 1);
+    codes.add(QStringLiteral("de"), 2);
+    tMapDocument read, streamed;
+    const bool parsed = read.parse(text, codes);
+    if (parsed != streamed.parseWithStreamReader(text, codes) || !(read == streamed))
+        std::abort();
     maps.readDocument(QStringLiteral("fuzz.xml"), text);
     if (size < 4096)
         maps.readDocument(QStringLiteral("fuzz2.xml"), text);
