@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "game/GameControl.h"
+#include "game/ScoreWidget.h"
 #include "newgame/LevelWidget.h"
 #include "app/MainWidget.h"
 #include "mapview/MapScale.h"
@@ -246,6 +247,10 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     startupTrace::mark("main window shown");
 
     readMaps();
+    // The panel was made as the main window came up, before the maps: its
+    // widths are measured again with the names of the data.
+    if (ScoreWidget *panel = mainWidget_->scoreWidget())
+        panel->updateFixedSizes();
 
     // The panel comes up once the main window is on the screen. The New Game
     // dialog opens after both: opened before them, the window manager would

@@ -45,6 +45,11 @@ public:
     // from then on the program leaves it where the user put it.
     bool userPlaced() const { return userPlaced_; }
 
+    // Fixed widths and reserved heights, so the panel keeps its size during
+    // a game whatever names and answers it shows; measured again when the
+    // maps and levels have been read after the panel was made.
+    void updateFixedSizes();
+
 public slots:
     // Escape would hide the panel for good: it does nothing here.
     void reject() override;
@@ -62,9 +67,6 @@ private:
     int captionColumnWidth() const;
     // Width the longest caption of the language needs in a title bar.
     int captionRoom() const;
-    // Fixed widths and reserved heights, so the panel keeps its size during
-    // a game whatever names and answers it shows.
-    void updateFixedSizes();
 
     QFrame *frame = nullptr;
     QFrame *topFrame = nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/MainWidget.h"
 #include "app/application.h"
+#include "game/ScoreWidget.h"
 #include "help/HelpWindow.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
@@ -283,6 +284,7 @@ private slots:
     void nullApplicationCreatesNothing();
     void startsOverGivenDatabasesAndShutsDown();
     void splashPaintsBeforeTheMapsAreRead();
+    void panelIsMeasuredWithTheNamesOfTheData();
     void helpWindowIsBuiltWhenFirstOpened();
     void openUrlAcceptsOnlyWebFtpAndMail_data();
     void openUrlAcceptsOnlyWebFtpAndMail();
@@ -365,6 +367,28 @@ void ApplicationTest::startsOverGivenDatabasesAndShutsDown()
         QVERIFY(again.mapManager());
     }
     QVERIFY(!dismisser.dismissedOneWith("CbLangMan"));
+}
+
+void ApplicationTest::panelIsMeasuredWithTheNamesOfTheData()
+{
+    // The panel comes up with the main window while the maps are still read;
+    // its widths are those of a panel made once the names are known.
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
+    testsupport::seedSettings(userDb);
+    testsupport::ModalDismisser dismisser;
+    tApplication application(qobject_cast<QApplication *>(qApp), testsupport::dataDbPath(), userDb);
+    QVERIFY(!application.mapManager()->maps().isEmpty());
+    ScoreWidget *panel = application.mainWidget()->scoreWidget();
+    QVERIFY(panel);
+    ScoreWidget measured(&application, application.mainWidget());
+    auto widths = [](const ScoreWidget *widget) {
+        QList<int> list;
+        for (const QLabel *label : widget->findChildren<QLabel *>())
+            list << label->minimumWidth() << label->maximumWidth() << label->minimumHeight();
+        return list;
+    };
+    QCOMPARE(widths(panel), widths(&measured));
 }
 
 void ApplicationTest::splashPaintsBeforeTheMapsAreRead()
