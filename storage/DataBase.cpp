@@ -143,6 +143,7 @@ bool tDataBase::open(const QString &path, bool readOnly)
 {
     close();
     dbPath = path;
+    readOnly_ = readOnly;
     lastOpenError = NoError;
     waitGivenUp = false;
     QString name;
@@ -224,6 +225,8 @@ void tDataBase::close()
 {
     if (db.isEmpty())
         return;
+    // Its statements end before the connection does.
+    fileSelects.clear();
     {
         QSqlDatabase database = QSqlDatabase::database(db, false);
         database.close();
@@ -286,21 +289,24 @@ QString tDataBase::createTable(const QString &path)
     return name;
 }
 
-QSqlQuery tDataBase::selectFile(const QString &table, const QString &fileName)
+QSqlQuery tDataBase::prepareSelect(const QString &table, bool filtered, bool *prepared)
 {
-    if (!isOpen())
-        return QSqlQuery();
     QSqlQuery query(connection());
     query.setForwardOnly(true);
-    const bool filtered = !lastComponent(fileName).isEmpty();
     QString statement = QStringLiteral("SELECT %1 FROM %2").arg(selectColumns, quotedIdentifier(scrambleText(table)));
     if (filtered)
         statement += QStringLiteral(" WHERE %1 = ?").arg(columnName(1));
     statement += QStringLiteral(" ORDER BY %1").arg(columnName(0));
-    bool ok = query.prepare(statement);
+    *prepared = query.prepare(statement);
+    return query;
+}
+
+bool tDataBase::runSelect(QSqlQuery &query, bool prepared, const QString &table, const QString &fileName)
+{
+    bool ok = prepared;
     if (ok) {
-        if (filtered)
-            query.addBindValue(encodeText(fileName));
+        if (!lastComponent(fileName).isEmpty())
+            query.bindValue(0, encodeText(fileName));
         ok = query.exec();
     }
     if (!ok) {
@@ -308,7 +314,46 @@ QSqlQuery tDataBase::selectFile(const QString &table, const QString &fileName)
         debugLine(query.lastError().text());
         noteFailure(query.lastError());
     }
+    return ok;
+}
+
+QSqlQuery tDataBase::selectFile(const QString &table, const QString &fileName)
+{
+    if (!isOpen())
+        return QSqlQuery();
+    bool prepared = false;
+    QSqlQuery query = prepareSelect(table, !lastComponent(fileName).isEmpty(), &prepared);
+    runSelect(query, prepared, table, fileName);
     return query;
+}
+
+bool tDataBase::readColumn(const QString &path, int column, QVariant *value)
+{
+    const QString name = lastComponent(path);
+    if (!readOnly_ || name.isEmpty()) {
+        const QSqlQuery query = queryFile(path);
+        if (!query.isValid())
+            return false;
+        *value = query.value(column);
+        return true;
+    }
+    // Nothing writes a read-only store: the select of its table stays valid
+    // and is run again for each file.
+    const QString table = tableName(path);
+    auto kept = fileSelects.find(table);
+    bool prepared = true;
+    if (kept == fileSelects.end())
+        kept = fileSelects.emplace(table, prepareSelect(table, true, &prepared));
+    const bool found = runSelect(*kept, prepared, table, name) && kept->first();
+    if (found)
+        *value = kept->value(column);
+    else
+        debugLine(QStringLiteral("No query results for file %1, from Table %2").arg(path, table));
+    // The row is read: the statement lets go of the file until it runs again.
+    kept->finish();
+    if (!prepared)
+        fileSelects.erase(kept);
+    return found;
 }
 
 QSqlQuery tDataBase::queryFile(const QString &path)
@@ -360,22 +405,18 @@ QStringList tDataBase::fileNames(const QString &folderPath)
 
 QString tDataBase::readText(const QString &path)
 {
-    if (!isOpen())
+    QVariant value;
+    if (!isOpen() || !readColumn(path, 2, &value))
         return QString();
-    QSqlQuery query = queryFile(path);
-    if (!query.isValid())
-        return QString();
-    return decodeText(storedText(query.value(2)));
+    return decodeText(storedText(value));
 }
 
 QByteArray tDataBase::readBinary(const QString &path)
 {
-    if (!isOpen())
+    QVariant value;
+    if (!isOpen() || !readColumn(path, 3, &value))
         return QByteArray();
-    QSqlQuery query = queryFile(path);
-    if (!query.isValid())
-        return QByteArray();
-    return encodedTextToBytes(storedText(query.value(3)));
+    return encodedTextToBytes(storedText(value));
 }
 
 bool tDataBase::putFile(const QString &path, const QString &column, const QString &encodedValue)

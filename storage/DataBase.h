@@ -2,6 +2,7 @@
 #pragma once
 #include <QByteArray>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -75,12 +76,23 @@ private:
     bool exportTable(const QString &tableName, const QString &targetFolder);
     QSqlDatabase connection() const;
     void noteFailure(const QSqlError &error);
+    // The select of a table's rows, of one file's rows when filtered.
+    QSqlQuery prepareSelect(const QString &table, bool filtered, bool *prepared);
+    // Runs it for the file; false, with the lines that say why, when it
+    // could not be prepared or run.
+    bool runSelect(QSqlQuery &query, bool prepared, const QString &table, const QString &fileName);
+    // A column of the file's row; false when there is no such row.
+    bool readColumn(const QString &path, int column, QVariant *value);
 
     const QFileInfo *root = nullptr; // set only while a tree is being filled
     QString db;                      // connection name; empty when not connected
     QString dbPath;
     OpenError lastOpenError = NoError;
     bool waitGivenUp = false;        // a lock made a statement give up: no more waiting
+    bool readOnly_ = false;
+    // A read-only store keeps the prepared select of each table it read a
+    // file from, and runs it again for the next file of the table.
+    QHash<QString, QSqlQuery> fileSelects;
     int failures = 0;                // import/export problems since the last importTree/exportTree
 };
 

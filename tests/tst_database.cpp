@@ -125,6 +125,7 @@ private slots:
 
     void missingTableAndRowLines();
     void readOnlyStoreRefusesWrites();
+    void readOnlyStoreReadsFileAfterFile();
     void readOnlyMissingFileCreatesNothing();
     void notADatabase_data();
     void notADatabase();
@@ -512,6 +513,50 @@ void TestDataBase::missingTableAndRowLines()
         QCOMPARE(store.readText(QStringLiteral("ReadWrite/Settings.xml")), QStringLiteral("s"));
         QVERIFY(capture.lines().isEmpty());
     }
+}
+
+void TestDataBase::readOnlyStoreReadsFileAfterFile()
+{
+    // The read-only store runs the kept select of a table again for each
+    // file: files of two tables in turn, found and missing, twice over, read
+    // and told as a writable store reads and tells them.
+    const QByteArray bytes("\0\x01'z", 4);
+    {
+        tDataBase store(dbFile());
+        QVERIFY(store.putText(QStringLiteral("ReadOnly/Maps/a.xml"), QStringLiteral("a")));
+        QVERIFY(store.putText(QStringLiteral("ReadOnly/Maps/b.xml"), QStringLiteral("b")));
+        QVERIFY(store.putBinary(QStringLiteral("ReadOnly/Icons/i.png"), bytes));
+    }
+    MessageCapture capture;
+    for (const bool readOnly : {false, true}) {
+        tDataBase store(dbFile(), readOnly);
+        for (int round = 0; round < 2; ++round) {
+            capture.clear();
+            QCOMPARE(store.readText(QStringLiteral("ReadOnly/Maps/a.xml")), QStringLiteral("a"));
+            QCOMPARE(store.readBinary(QStringLiteral("ReadOnly/Icons/i.png")), bytes);
+            QCOMPARE(store.readText(QStringLiteral("ReadOnly/Maps/b.xml")), QStringLiteral("b"));
+            QVERIFY(store.readText(QStringLiteral("ReadOnly/Maps/gone.xml")).isNull());
+            QCOMPARE(capture.lines(), QStringList{"No query results for file ReadOnly/Maps/gone.xml, from Table ReadOnly__Maps"});
+            capture.clear();
+            QVERIFY(store.readBinary(QStringLiteral("Nope/x.png")).isEmpty());
+            const QStringList lines = capture.lines();
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines.at(0), QStringLiteral("tDataBase::selectFile x.png in table Nope"));
+            QCOMPARE(lines.at(2), QStringLiteral("No query results for file Nope/x.png, from Table Nope"));
+            QCOMPARE(store.readText(QStringLiteral("ReadOnly/Maps/a.xml")), QStringLiteral("a"));
+            QVERIFY(capture.lines(QtWarningMsg).isEmpty());
+        }
+        // Another program may write the file meanwhile: the store holds no
+        // lock between reads.
+        if (readOnly) {
+            tDataBase writer(dbFile());
+            QVERIFY(writer.putText(QStringLiteral("ReadOnly/Maps/a.xml"), QStringLiteral("A")));
+            QCOMPARE(store.readText(QStringLiteral("ReadOnly/Maps/a.xml")), QStringLiteral("A"));
+        }
+    }
+    // Closed without a statement left in use.
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+    QVERIFY(capture.lines(QtWarningMsg).isEmpty());
 }
 
 void TestDataBase::readOnlyStoreRefusesWrites()
