@@ -229,7 +229,9 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     LevelWidget::setEditLevelsHook(&LevelEditorDialog::runEditor);
     startupTrace::mark("main window built");
 
-    splash = new QSplashScreen(splashPicture());
+    // Kept above the main window, which comes up behind it while the maps
+    // are still read.
+    splash = new QSplashScreen(splashPicture(), Qt::WindowStaysOnTopHint);
     splash->show();
     startupTrace::mark("splash shown");
     splashMessage(QCoreApplication::translate("Splash Screen", "Creating Maps"));

@@ -109,6 +109,8 @@ public:
     struct Paint {
         QString message;
         int maps;
+        bool mainShown; // the main window was up beside it
+        bool onTop;     // kept above the other windows
     };
     QList<Paint> paints;
 
@@ -121,11 +123,14 @@ protected:
         if (!splash || event->type() != QEvent::Paint)
             return false;
         int maps = -1;
+        bool mainShown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *main = qobject_cast<MainWidget *>(w))
+            if (auto *main = qobject_cast<MainWidget *>(w)) {
+                mainShown = main->isVisible();
                 if (main->app() && main->app()->mapManager())
                     maps = int(main->app()->mapManager()->maps().size());
-        paints << Paint{splash->message(), maps};
+            }
+        paints << Paint{splash->message(), maps, mainShown, splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
         return false;
     }
 };
@@ -418,6 +423,9 @@ void ApplicationTest::splashPaintsBeforeTheMapsAreRead()
     int beforeMaps = 0;
     for (const SplashPaints::Paint &paint : std::as_const(splash.paints)) {
         QVERIFY2(paint.message.isEmpty() || paint.message == "Creating Maps....", qPrintable(paint.message));
+        // The main window comes up while the maps are read: the splash stays
+        // in front of it.
+        QVERIFY(!paint.mainShown || paint.onTop);
         if (paint.message == "Creating Maps...." && paint.maps == 0)
             ++beforeMaps;
     }
