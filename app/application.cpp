@@ -268,6 +268,9 @@ void tApplication::startUp(const QString &dataDbPath, const QString &userDbPath)
     splash = nullptr;
     startupTrace::mark("splash closed");
     QGuiApplication::restoreOverrideCursor();
+    // Documents too large to read, the custom levels' among them, are told
+    // of once both are known, and no longer behind the splash.
+    settings->reportKeptDocuments();
     // The New Game dialog runs before the event loop starts.
     mainWidget_->slotShowMapDlg();
 }
@@ -336,9 +339,6 @@ void tApplication::readMaps()
     levelManager_->readCustomLevels();
     startupTrace::mark("maps read");
     showMessage(QCoreApplication::translate("Splash Screen", "Finshed reading maps", "Splash Screen at startup"));
-    // Documents too large to read, the custom levels' among them, are told
-    // of once both are known.
-    settings->reportKeptDocuments();
 }
 
 void tApplication::startMapReading(const QString &dataDbPath)

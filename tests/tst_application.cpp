@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "game/ScoreWidget.h"
 #include "help/HelpWindow.h"
+#include "model/DocumentHead.h"
 #include "model/Level.h"
 #include "model/LevelManager.h"
 #include "model/Map.h"
@@ -290,6 +291,7 @@ private slots:
     void startsOverGivenDatabasesAndShutsDown();
     void splashPaintsBeforeTheMapsAreRead();
     void panelIsMeasuredWithTheNamesOfTheData();
+    void keptDocumentIsToldOnceTheSplashIsGone();
     void helpWindowIsBuiltWhenFirstOpened();
     void openUrlAcceptsOnlyWebFtpAndMail_data();
     void openUrlAcceptsOnlyWebFtpAndMail();
@@ -394,6 +396,49 @@ void ApplicationTest::panelIsMeasuredWithTheNamesOfTheData()
         return list;
     };
     QCOMPARE(widths(panel), widths(&measured));
+}
+
+namespace {
+// The modal dialogs shown by caption, and those shown beside a splash.
+class DialogWatcher : public QObject
+{
+public:
+    QStringList shown, besideSplash;
+    DialogWatcher() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || dialog->windowModality() == Qt::NonModal)
+            return false;
+        shown << dialog->windowTitle();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QSplashScreen *>(w) && w->isVisible())
+                besideSplash << dialog->windowTitle();
+        return false;
+    }
+};
+} // namespace
+
+void ApplicationTest::keptDocumentIsToldOnceTheSplashIsGone()
+{
+    // A settings text too large to read is kept aside and told at start-up:
+    // not while the splash, which stays in front, would hide the message.
+    QTemporaryDir user;
+    const QString userDb = user.path() + "/Zevuze.sq";
+    {
+        tFileXsDb xs(nullptr, testsupport::dataDbPath(), userDb);
+        xs.saveSettingsText("<PelqML>" + QString(maxSettingsTextLength, QLatin1Char('x')) + "</PelqML>");
+    }
+    DialogWatcher watcher;
+    testsupport::ModalDismisser dismisser;
+    {
+        tApplication application(qobject_cast<QApplication *>(qApp), testsupport::dataDbPath(), userDb);
+        QVERIFY(!application.mapManager()->maps().isEmpty());
+    }
+    QVERIFY2(watcher.shown.contains("Stored document kept"), qPrintable(watcher.shown.join(", ")));
+    QVERIFY2(watcher.besideSplash.isEmpty(), qPrintable(watcher.besideSplash.join(", ")));
 }
 
 void ApplicationTest::splashPaintsBeforeTheMapsAreRead()
