@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <utility>
 
+enum class tXmlLimit; // storage/XmlReader.h
+
 // One map document as taken from its text in a single pass of an XML
 // reader (the quick reader of plain XML, else the stream reader), before anything of it reaches the map model: only the
 // elements and attributes the model reads, each where the document format
@@ -92,6 +94,9 @@ struct tMapDocument {
     QList<tMapFeatureRecord> features;
 
 private:
+    // The stream reader's reading, the limits' check already made.
+    bool streamRead(const QString &contents, const tLocaleCodes &codes, const QString &documentName,
+                    tXmlLimit limit);
     // One pass over the tokens of the quick reader or the stream reader;
     // false when the text is not taken.
     template <class Reader>

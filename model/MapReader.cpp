@@ -386,26 +386,32 @@ void readTexts(tLangTextRecord &record, const Attributes &attributes, const tLoc
 
 bool tMapDocument::parse(const QString &contents, const tLocaleCodes &codes, const QString &documentName)
 {
+    // The same rules of well-formedness as the XML reader's DOM documents:
+    // the stream reader's, plus a single document type declaration before
+    // the root element and the reader's limits, checked before either
+    // reader sees the text.
+    const tXmlLimit limit = xmlLimitExceeded(contents);
     // Most documents are plain XML, which the quick reader takes; where it
     // gives up, the stream reader reads the text again from the start.
-    if (xmlLimitExceeded(contents) == tXmlLimit::Kept) {
+    if (limit == tXmlLimit::Kept) {
         name = documentName;
         tPlainXml plain(contents);
         if (readTokens(plain, codes))
             return true;
     }
-    return parseWithStreamReader(contents, codes, documentName);
+    return streamRead(contents, codes, documentName, limit);
 }
 
 bool tMapDocument::parseWithStreamReader(const QString &contents, const tLocaleCodes &codes,
                                          const QString &documentName)
 {
+    return streamRead(contents, codes, documentName, xmlLimitExceeded(contents));
+}
+
+bool tMapDocument::streamRead(const QString &contents, const tLocaleCodes &codes, const QString &documentName,
+                              tXmlLimit limit)
+{
     *this = tMapDocument();
-    // The same rules of well-formedness as the XML reader's DOM documents:
-    // the stream reader's, plus a single document type declaration before
-    // the root element and the reader's limits, checked before the stream
-    // reader sees the text.
-    const tXmlLimit limit = xmlLimitExceeded(contents);
     if (limit != tXmlLimit::Kept) {
         if (limit == tXmlLimit::Attributes)
             logTooManyAttributes(documentName);

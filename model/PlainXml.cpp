@@ -246,6 +246,12 @@ tPlainXml::TokenType tPlainXml::readEndTag()
     if (open.isEmpty() || !readName(&name) || name != open.last() || at == end || *at != u'>')
         return giveUp();
     ++at;
+    return closeElement();
+}
+
+tPlainXml::TokenType tPlainXml::closeElement()
+{
+    name = open.last();
     open.removeLast();
     rootClosed = open.isEmpty();
     attrs.clear();
@@ -270,12 +276,7 @@ tPlainXml::TokenType tPlainXml::readNext()
     }
     if (closePending) {
         closePending = false;
-        name = open.last();
-        open.removeLast();
-        rootClosed = open.isEmpty();
-        attrs.clear();
-        type = QXmlStreamReader::EndElement;
-        return type;
+        return closeElement();
     }
     skipBlanks();
     if (at == end) {

@@ -80,6 +80,8 @@ private:
     TokenType readComment();
     TokenType readStartTag();
     TokenType readEndTag();
+    // The end of the innermost open element.
+    TokenType closeElement();
 
     const char16_t *at;
     const char16_t *end;

@@ -2,6 +2,7 @@
 #include "storage/Encoding.h"
 #include "storage/Debug.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -13,6 +14,28 @@ bool isLatin1(const QString &text)
         if (ch.unicode() > 0xFF)
             return false;
     return true;
+}
+
+// The decoding of the SQLite binary encoding over code units of a byte each
+// (bytes, or Latin-1 characters): s[0] is the offset, out has room for k - 1
+// units. The number of units written, or -1 for an escape at the end.
+template <typename In, typename Out>
+qsizetype decodeUnits(const In *s, qsizetype k, Out *out)
+{
+    const int e = s[0];
+    Out *o = out;
+    qsizetype i = 1;
+    while (i < k) {
+        int c = s[i++];
+        if (c == 0x01) {
+            if (i >= k)
+                return -1;
+            // Any byte after an escape is accepted, as the original decoder does.
+            c = s[i++] - 1;
+        }
+        *o++ = static_cast<Out>((c + e) & 0xFF);
+    }
+    return o - out;
 }
 
 } // namespace
@@ -102,24 +125,14 @@ QByteArray sqliteDecodeBinary(const QByteArray &in, bool *ok)
     if (in.contains('\0'))
         return malformed("zero byte");
 
-    const unsigned char *s = reinterpret_cast<const unsigned char *>(in.constData());
-    const int e = s[0];
     // At most one output byte per input byte after the offset: decode into a
     // buffer of that size and cut it to the length reached.
     QByteArray out(k - 1, Qt::Uninitialized);
-    char *o = out.data();
-    qsizetype i = 1;
-    while (i < k) {
-        int c = s[i++];
-        if (c == 0x01) {
-            if (i >= k)
-                return malformed("escape at the end");
-            // Any byte after an escape is accepted, as the original decoder does.
-            c = s[i++] - 1;
-        }
-        *o++ = static_cast<char>((c + e) & 0xFF);
-    }
-    out.truncate(o - out.constData());
+    const qsizetype length =
+        decodeUnits(reinterpret_cast<const unsigned char *>(in.constData()), k, out.data());
+    if (length < 0)
+        return malformed("escape at the end");
+    out.truncate(length);
     return out;
 }
 
@@ -149,43 +162,28 @@ QString decodeText(const QString &encoded)
     if (encoded.isEmpty())
         return QString();
     // What decodeBytes() does with the text's Latin-1 bytes, cut at the
-    // first decoded zero byte, in one pass from character to character: the
-    // stored texts are large (the map documents).
-    const char16_t *s = reinterpret_cast<const char16_t *>(encoded.constData());
-    const qsizetype k = encoded.size();
-    bool zero = false;
-    for (qsizetype i = 0; i < k; ++i) {
-        if (s[i] > 0xFF) {
-            warningLine(QStringLiteral("Malformed encoded value: character above U+00FF"));
-            return QString();
-        }
-        zero |= s[i] == 0;
+    // first decoded zero byte, from character to character without the
+    // copies to bytes and back: the stored texts are large (the map
+    // documents).
+    if (!isLatin1(encoded)) {
+        warningLine(QStringLiteral("Malformed encoded value: character above U+00FF"));
+        return QString();
     }
-    if (zero) {
+    // The encoder never writes a zero byte, so one here means damaged data.
+    if (encoded.contains(QChar(0))) {
         warningLine(QStringLiteral("Malformed encoded value: zero byte"));
         return QString();
     }
-    const int e = s[0];
+    const char16_t *s = reinterpret_cast<const char16_t *>(encoded.constData());
+    const qsizetype k = encoded.size();
     QString out(k - 1, Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    char16_t *const first = o;
-    char16_t *cut = nullptr;
-    qsizetype i = 1;
-    while (i < k) {
-        int c = s[i++];
-        if (c == 0x01) {
-            if (i >= k) {
-                warningLine(QStringLiteral("Malformed encoded value: escape at the end"));
-                return QString();
-            }
-            c = s[i++] - 1;
-        }
-        *o = char16_t((c + e) & 0xFF);
-        if (*o == 0 && !cut)
-            cut = o;
-        ++o;
+    char16_t *first = reinterpret_cast<char16_t *>(out.data());
+    const qsizetype decoded = decodeUnits(s, k, first);
+    if (decoded < 0) {
+        warningLine(QStringLiteral("Malformed encoded value: escape at the end"));
+        return QString();
     }
-    const qsizetype length = (cut ? cut : o) - first;
+    const qsizetype length = std::find(first, first + decoded, u'\0') - first;
     if (length == 0)
         return QString();
     out.truncate(length);
