@@ -4,7 +4,8 @@
 # format that the file name gives (number 13 is a BMP, 38 an XPM, the rest
 # PNG; "Pelq_Splash.png" is the splash picture, drawn at its own 480x300).
 add_executable(quorvia-iconrender tools/quorvia-iconrender.cpp)
-target_link_libraries(quorvia-iconrender PRIVATE Qt6::Svg Qt6::Gui)
+find_package(ZLIB REQUIRED)
+target_link_libraries(quorvia-iconrender PRIVATE Qt6::Svg Qt6::Gui ZLIB::ZLIB)
 
 # In icon-number order, 0 to 39.
 set(QUORVIA_ICON_FILES

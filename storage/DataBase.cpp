@@ -196,8 +196,12 @@ bool tDataBase::open(const QString &path, bool readOnly)
             probe.finish();
             // The data is read once, file by file: SQLite's page cache
             // (2 MiB by default) would only hold pages read no more.
-            if (error.isEmpty() && readOnly)
+            if (error.isEmpty() && readOnly) {
                 QSqlQuery(database).exec(QStringLiteral("PRAGMA cache_size = -128"));
+                QSqlQuery encoding(database);
+                utf8File = encoding.exec(QStringLiteral("PRAGMA encoding")) && encoding.next()
+                           && encoding.value(0).toString() == QLatin1String("UTF-8");
+            }
         }
         if (!error.isEmpty())
             database.close();
@@ -227,6 +231,8 @@ void tDataBase::close()
         return;
     // Its statements end before the connection does.
     fileSelects.clear();
+    columnSelects.clear();
+    utf8File = false;
     {
         QSqlDatabase database = QSqlDatabase::database(db, false);
         database.close();
@@ -403,18 +409,79 @@ QStringList tDataBase::fileNames(const QString &folderPath)
     return names;
 }
 
+tDataBase::Units tDataBase::readUnits(const QString &path, int column, QByteArray *units)
+{
+    const QString name = lastComponent(path);
+    if (!readOnly_ || !utf8File || name.isEmpty())
+        return Units::Other;
+    // The value's type and its bytes: a TEXT value as the UTF-8 that SQLite
+    // keeps, which the driver would first turn into UTF-16, character by
+    // character; the documents of the data are large.
+    const QString table = tableName(path);
+    const QString key = table + QLatin1Char('/') + QString::number(column);
+    auto kept = columnSelects.find(key);
+    bool prepared = true;
+    if (kept == columnSelects.end()) {
+        QSqlQuery query(connection());
+        query.setForwardOnly(true);
+        prepared = query.prepare(QStringLiteral("SELECT typeof(%1), CAST(%1 AS BLOB) FROM %2 WHERE %3 = ? ORDER BY %4")
+                                     .arg(columnName(column), quotedIdentifier(scrambleText(table)), columnName(1),
+                                          columnName(0)));
+        kept = columnSelects.emplace(key, query);
+    }
+    Units found = Units::Missing;
+    if (runSelect(*kept, prepared, table, name) && kept->first()) {
+        const QString type = kept->value(0).toString();
+        const QByteArray bytes = kept->value(1).toByteArray();
+        // A BLOB holds the characters byte for byte.
+        const bool raw = type == QLatin1String("blob") || type == QLatin1String("null");
+        if (raw)
+            *units = bytes;
+        found = raw || (type == QLatin1String("text") && latin1FromUtf8(bytes, units)) ? Units::Found : Units::Other;
+    } else {
+        debugLine(QStringLiteral("No query results for file %1, from Table %2").arg(path, table));
+    }
+    // The row is read: the statement lets go of the file until it runs again.
+    kept->finish();
+    if (!prepared)
+        columnSelects.erase(kept);
+    return found;
+}
+
 QString tDataBase::readText(const QString &path)
 {
+    if (!isOpen())
+        return QString();
+    QByteArray units;
+    switch (readUnits(path, 2, &units)) {
+    case Units::Found:
+        return decodeTextUnits(units);
+    case Units::Missing:
+        return QString();
+    case Units::Other:
+        break;
+    }
     QVariant value;
-    if (!isOpen() || !readColumn(path, 2, &value))
+    if (!readColumn(path, 2, &value))
         return QString();
     return decodeText(storedText(value));
 }
 
 QByteArray tDataBase::readBinary(const QString &path)
 {
+    if (!isOpen())
+        return QByteArray();
+    QByteArray units;
+    switch (readUnits(path, 3, &units)) {
+    case Units::Found:
+        return encodedUnitsToBytes(units);
+    case Units::Missing:
+        return QByteArray();
+    case Units::Other:
+        break;
+    }
     QVariant value;
-    if (!isOpen() || !readColumn(path, 3, &value))
+    if (!readColumn(path, 3, &value))
         return QByteArray();
     return encodedTextToBytes(storedText(value));
 }

@@ -83,6 +83,12 @@ private:
     bool runSelect(QSqlQuery &query, bool prepared, const QString &table, const QString &fileName);
     // A column of the file's row; false when there is no such row.
     bool readColumn(const QString &path, int column, QVariant *value);
+    // A content column of the file's row as its Latin-1 characters, read by
+    // a read-only store's kept select of the column. Other: neither TEXT,
+    // BLOB nor NULL, or characters above U+00FF, or a store that reads
+    // otherwise; the caller then reads the value with readColumn.
+    enum class Units { Found, Missing, Other };
+    Units readUnits(const QString &path, int column, QByteArray *units);
 
     const QFileInfo *root = nullptr; // set only while a tree is being filled
     QString db;                      // connection name; empty when not connected
@@ -93,6 +99,9 @@ private:
     // A read-only store keeps the prepared select of each table it read a
     // file from, and runs it again for the next file of the table.
     QHash<QString, QSqlQuery> fileSelects;
+    // The same, of one content column, keyed by table and column number.
+    QHash<QString, QSqlQuery> columnSelects;
+    bool utf8File = false;           // SQLite keeps the file's texts as UTF-8
     int failures = 0;                // import/export problems since the last importTree/exportTree
 };
 

@@ -2,8 +2,11 @@
 #include "storage/Encoding.h"
 #include "storage/Debug.h"
 
+#include <QStringView>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -16,26 +19,52 @@ bool isLatin1(const QString &text)
     return true;
 }
 
+// Where the first escape byte at or after i lies; k when there is none.
+qsizetype nextEscape(const unsigned char *s, qsizetype i, qsizetype k)
+{
+    const void *at = std::memchr(s + i, 0x01, size_t(k - i));
+    return at ? static_cast<const unsigned char *>(at) - s : k;
+}
+
+qsizetype nextEscape(const char16_t *s, qsizetype i, qsizetype k)
+{
+    return std::find(s + i, s + k, u'\x01') - s;
+}
+
 // The decoding of the SQLite binary encoding over code units of a byte each
 // (bytes, or Latin-1 characters): s[0] is the offset, out has room for k - 1
 // units. The number of units written, or -1 for an escape at the end.
 template <typename In, typename Out>
 qsizetype decodeUnits(const In *s, qsizetype k, Out *out)
 {
-    const int e = s[0];
+    const unsigned e = s[0];
     Out *o = out;
     qsizetype i = 1;
     while (i < k) {
-        int c = s[i++];
-        if (c == 0x01) {
-            if (i >= k)
-                return -1;
-            // Any byte after an escape is accepted, as the original decoder does.
-            c = s[i++] - 1;
-        }
-        *o++ = static_cast<Out>((c + e) & 0xFF);
+        // The run up to the next escape, in a loop without branches: the
+        // stored documents are large and escapes are rare.
+        const qsizetype end = nextEscape(s, i, k);
+        for (; i < end; ++i)
+            *o++ = static_cast<Out>((s[i] + e) & 0xFF);
+        if (i == k)
+            break;
+        if (i + 1 >= k)
+            return -1;
+        // Any byte after an escape is accepted, as the original decoder does.
+        *o++ = static_cast<Out>((s[i + 1] - 1 + e) & 0xFF);
+        i += 2;
     }
     return o - out;
+}
+
+bool holdsZero(const unsigned char *s, qsizetype k)
+{
+    return std::memchr(s, 0, size_t(k)) != nullptr;
+}
+
+bool holdsZero(const char16_t *s, qsizetype k)
+{
+    return QStringView(s, k).contains(QChar(0));
 }
 
 } // namespace
@@ -155,27 +184,18 @@ QString encodeText(const QString &text)
     return QString::fromLatin1(encodeBytes(text.toLatin1()));
 }
 
-QString decodeText(const QString &encoded)
+namespace {
+// decodeText() over code units of a byte or of a character, each a Latin-1
+// character: cut at the first decoded zero byte, from unit to unit without
+// copies to bytes and back (the stored texts are large: the map documents).
+template <typename Unit>
+QString decodeLatin1Units(const Unit *s, qsizetype k)
 {
-    if (!useTextEncoding())
-        return encoded;
-    if (encoded.isEmpty())
-        return QString();
-    // What decodeBytes() does with the text's Latin-1 bytes, cut at the
-    // first decoded zero byte, from character to character without the
-    // copies to bytes and back: the stored texts are large (the map
-    // documents).
-    if (!isLatin1(encoded)) {
-        warningLine(QStringLiteral("Malformed encoded value: character above U+00FF"));
-        return QString();
-    }
     // The encoder never writes a zero byte, so one here means damaged data.
-    if (encoded.contains(QChar(0))) {
+    if (holdsZero(s, k)) {
         warningLine(QStringLiteral("Malformed encoded value: zero byte"));
         return QString();
     }
-    const char16_t *s = reinterpret_cast<const char16_t *>(encoded.constData());
-    const qsizetype k = encoded.size();
     QString out(k - 1, Qt::Uninitialized);
     char16_t *first = reinterpret_cast<char16_t *>(out.data());
     const qsizetype decoded = decodeUnits(s, k, first);
@@ -183,11 +203,67 @@ QString decodeText(const QString &encoded)
         warningLine(QStringLiteral("Malformed encoded value: escape at the end"));
         return QString();
     }
-    const qsizetype length = std::find(first, first + decoded, u'\0') - first;
+    const qsizetype zero = QStringView(first, decoded).indexOf(QChar(0));
+    const qsizetype length = zero < 0 ? decoded : zero;
     if (length == 0)
         return QString();
     out.truncate(length);
     return out;
+}
+} // namespace
+
+QString decodeText(const QString &encoded)
+{
+    if (!useTextEncoding())
+        return encoded;
+    if (encoded.isEmpty())
+        return QString();
+    if (!isLatin1(encoded)) {
+        warningLine(QStringLiteral("Malformed encoded value: character above U+00FF"));
+        return QString();
+    }
+    return decodeLatin1Units(reinterpret_cast<const char16_t *>(encoded.constData()), encoded.size());
+}
+
+QString decodeTextUnits(const QByteArray &units)
+{
+    if (!useTextEncoding())
+        return QString::fromLatin1(units);
+    if (units.isEmpty())
+        return QString();
+    return decodeLatin1Units(reinterpret_cast<const unsigned char *>(units.constData()), units.size());
+}
+
+bool latin1FromUtf8(QByteArrayView utf8, QByteArray *latin1)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.data());
+    const qsizetype n = utf8.size();
+    QByteArray out(n, Qt::Uninitialized);
+    char *o = out.data();
+    qsizetype i = 0;
+    while (i < n) {
+        // ASCII eight bytes at a time.
+        for (std::uint64_t word; i + 8 <= n; i += 8, o += 8) {
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            std::memcpy(o, &word, 8);
+        }
+        if (i == n)
+            break;
+        const unsigned char c = s[i++];
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+            continue;
+        }
+        // U+0080..U+00FF: a lead byte 0xC2 or 0xC3 and one continuation byte.
+        if ((c != 0xC2 && c != 0xC3) || i >= n || (s[i] & 0xC0) != 0x80)
+            return false;
+        *o++ = static_cast<char>(((c & 0x03) << 6) | (s[i++] & 0x3F));
+    }
+    out.truncate(o - out.constData());
+    *latin1 = std::move(out);
+    return true;
 }
 
 QString bytesToEncodedText(const QByteArray &bytes)
@@ -208,4 +284,11 @@ QByteArray encodedTextToBytes(const QString &encoded)
         return QByteArray();
     }
     return decodeBytes(encoded.toLatin1());
+}
+
+QByteArray encodedUnitsToBytes(const QByteArray &units)
+{
+    if (!useBinaryEncoding())
+        return units;
+    return decodeBytes(units);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Build-time switches of the stored formats; all on in this program.
@@ -30,3 +31,12 @@ QString encodeText(const QString &text);
 QString decodeText(const QString &encoded);
 QString bytesToEncodedText(const QByteArray &bytes);
 QByteArray encodedTextToBytes(const QString &encoded);
+
+// The same two decodings of an encoded value given as its Latin-1 bytes (one
+// byte a character): decodeTextUnits(u) == decodeText(QString::fromLatin1(u)),
+// encodedUnitsToBytes(u) == encodedTextToBytes(QString::fromLatin1(u)).
+QString decodeTextUnits(const QByteArray &units);
+QByteArray encodedUnitsToBytes(const QByteArray &units);
+// The Latin-1 bytes of UTF-8 text whose characters all lie below U+0100;
+// false (latin1 untouched) for any other character or malformed UTF-8.
+bool latin1FromUtf8(QByteArrayView utf8, QByteArray *latin1);

@@ -122,6 +122,8 @@ private slots:
     void injectionLookingFolders_data();
     void injectionLookingFolders();
     void blobRowsAreRead();
+    void readOnlyStoreReadsValuesAsWritableOne_data();
+    void readOnlyStoreReadsValuesAsWritableOne();
 
     void missingTableAndRowLines();
     void readOnlyStoreRefusesWrites();
@@ -513,6 +515,81 @@ void TestDataBase::missingTableAndRowLines()
         QCOMPARE(store.readText(QStringLiteral("ReadWrite/Settings.xml")), QStringLiteral("s"));
         QVERIFY(capture.lines().isEmpty());
     }
+}
+
+void TestDataBase::readOnlyStoreReadsValuesAsWritableOne_data()
+{
+    // A value as SQL gives it, bound as it stands: a QString binds TEXT, a
+    // QByteArray a BLOB; the statement may turn it into another type.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QVariant>("bound");
+    const QString asIs = QStringLiteral("?");
+    const QString asText = QStringLiteral("CAST(? AS TEXT)");
+    QTest::newRow("encoded text") << asIs << QVariant(encodeText(QString::fromUtf8("Dún na nGall\nÿ <x a='1'/>")));
+    QTest::newRow("encoded bytes") << asIs << QVariant(bytesToEncodedText(allBytes() + allBytes()));
+    QTest::newRow("BLOB") << asIs << QVariant(encodeBytes(allBytes()));
+    QTest::newRow("NULL") << asIs << QVariant();
+    QTest::newRow("empty text") << asIs << QVariant(QStringLiteral(""));
+    QTest::newRow("integer") << QStringLiteral("CAST(? AS INTEGER)") << QVariant(QStringLiteral("42"));
+    QTest::newRow("real") << QStringLiteral("CAST(? AS REAL)") << QVariant(QStringLiteral("1.5e20"));
+    QTest::newRow("above U+00FF") << asIs << QVariant(QString::fromUtf8("\x05Łó\xf0\x9f\x98\x80"));
+    QTest::newRow("zero byte") << asText << QVariant(QByteArray("\x05" "A\0B", 4));
+    QTest::newRow("escape at the end") << asIs << QVariant(QString::fromLatin1("\x05" "ab\x01"));
+    QTest::newRow("stray continuation byte") << asText << QVariant(QByteArray("\x05" "A\x80" "B"));
+    QTest::newRow("lone lead byte") << asText << QVariant(QByteArray("\x05" "A\xc3"));
+    QTest::newRow("overlong") << asText << QVariant(QByteArray("\x05" "A\xc1\x81"));
+}
+
+void TestDataBase::readOnlyStoreReadsValuesAsWritableOne()
+{
+    // The read-only store reads the data's contents by a way of its own
+    // (the stored bytes, not the driver's UTF-16): it gives what the
+    // writable store gives, with the same lines, for every kind of value,
+    // in files that keep their texts as UTF-8 or as UTF-16.
+    QFETCH(QString, value);
+    QFETCH(QVariant, bound);
+    for (const QString &encoding : {QStringLiteral("UTF-8"), QStringLiteral("UTF-16le")}) {
+        QFile::remove(dbFile());
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("made"));
+            database.setDatabaseName(dbFile());
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding)));
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE first (x)")));
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("made"));
+        {
+            tDataBase store(dbFile());
+            QVERIFY(!store.createTable(QStringLiteral("ReadOnly/Maps/f.xml")).isEmpty());
+        }
+        rawQuery(dbFile(), QStringLiteral("INSERT INTO ErnqBayl__Zncf VALUES (NULL, ?, %1, %1)").arg(value),
+                 {encodeText(QStringLiteral("f.xml")), bound, bound});
+        QCOMPARE(rawQuery(dbFile(), QStringLiteral("PRAGMA encoding")).value(0).toString(), encoding);
+
+        MessageCapture capture;
+        QStringList lines[2];
+        QString texts[2];
+        QByteArray bytes[2];
+        for (const bool readOnly : {false, true}) {
+            tDataBase store(dbFile(), readOnly);
+            capture.clear();
+            texts[readOnly] = store.readText(QStringLiteral("ReadOnly/Maps/f.xml"));
+            bytes[readOnly] = store.readBinary(QStringLiteral("ReadOnly/Maps/f.xml"));
+            lines[readOnly] = capture.lines();
+        }
+        QCOMPARE(texts[1], texts[0]);
+        QCOMPARE(texts[1].isNull(), texts[0].isNull());
+        QCOMPARE(bytes[1], bytes[0]);
+        QCOMPARE(lines[1], lines[0]);
+    }
+    // The values that the program writes come back whole.
+    if (QByteArray(QTest::currentDataTag()) == "encoded text")
+        QCOMPARE(tDataBase(dbFile(), true).readText(QStringLiteral("ReadOnly/Maps/f.xml")),
+                 QString::fromUtf8("Dún na nGall\nÿ <x a='1'/>"));
+    if (QByteArray(QTest::currentDataTag()) == "encoded bytes")
+        QCOMPARE(tDataBase(dbFile(), true).readBinary(QStringLiteral("ReadOnly/Maps/f.xml")), allBytes() + allBytes());
 }
 
 void TestDataBase::readOnlyStoreReadsFileAfterFile()

@@ -56,6 +56,9 @@ private slots:
     void textLayer();
     void bytesKeepZeroBytes();
     void textLayerIsTheByteLayerCutAtZero();
+    void unitsDecodeAsTheirText();
+    void latin1FromUtf8Refuses_data();
+    void latin1FromUtf8Refuses();
 
     void malformed_data();
     void malformed();
@@ -228,6 +231,66 @@ void TestEncoding::textLayerIsTheByteLayerCutAtZero()
         }
     }
     qInstallMessageHandler(previous);
+}
+
+void TestEncoding::unitsDecodeAsTheirText()
+{
+    // The decoders over a value's Latin-1 bytes (read from its UTF-8) give
+    // what the decoders over its text give, with the same warnings: random
+    // values with escapes, zeros, bytes that decode to zero, long plain runs.
+    QRandomGenerator random(20261218);
+    // The warnings are compared, not shown.
+    struct Quiet {
+        QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        ~Quiet() { qInstallMessageHandler(previous); }
+    } quiet;
+    MessageCapture capture;
+    for (int round = 0; round < 3000; ++round) {
+        QString encoded;
+        const int length = random.bounded(0, 40);
+        for (int i = 0; i < length; ++i) {
+            const int pick = random.bounded(10);
+            encoded += QChar(pick == 0 ? 0x01 : pick == 1 ? 0xfb : pick == 2 ? 0 : pick < 6 ? random.bounded(0x20, 0x7f)
+                                                                                        : random.bounded(1, 256));
+        }
+        QByteArray units = "untouched";
+        QVERIFY(latin1FromUtf8(encoded.toUtf8(), &units));
+        QCOMPARE(units, encoded.toLatin1());
+        capture.clear();
+        const QString text = decodeText(encoded);
+        const QByteArray bytes = encodedTextToBytes(encoded);
+        const QStringList lines = capture.lines();
+        capture.clear();
+        const QString textOfUnits = decodeTextUnits(units);
+        const QByteArray bytesOfUnits = encodedUnitsToBytes(units);
+        if (textOfUnits != text || textOfUnits.isNull() != text.isNull() || bytesOfUnits != bytes
+            || capture.lines() != lines)
+            QFAIL(qPrintable(QStringLiteral("stored %1: text %2 against %3, bytes %4 against %5")
+                                 .arg(QString(units.toHex()), QString(textOfUnits.toLatin1().toHex()),
+                                      QString(text.toLatin1().toHex()), QString(bytesOfUnits.toHex()),
+                                      QString(bytes.toHex()))));
+    }
+}
+
+void TestEncoding::latin1FromUtf8Refuses_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("U+0100") << QByteArray("abc\xc4\x80");
+    QTest::newRow("three bytes") << QByteArray("\xe2\x82\xac after eight bytes");
+    QTest::newRow("four bytes") << QByteArray("plain text \xf0\x9f\x98\x80");
+    QTest::newRow("lone lead byte at the end") << QByteArray("abcdefgh\xc3");
+    QTest::newRow("lead byte before ASCII") << QByteArray("\xc3" "a");
+    QTest::newRow("stray continuation byte") << QByteArray("a\x80");
+    QTest::newRow("overlong") << QByteArray("\xc1\x81");
+}
+
+void TestEncoding::latin1FromUtf8Refuses()
+{
+    QFETCH(QByteArray, utf8);
+    QByteArray latin1 = "untouched";
+    QVERIFY(!latin1FromUtf8(utf8, &latin1));
+    QCOMPARE(latin1, QByteArray("untouched"));
 }
 
 void TestEncoding::malformed_data()
