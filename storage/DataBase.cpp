@@ -448,42 +448,41 @@ tDataBase::Units tDataBase::readUnits(const QString &path, int column, QByteArra
     return found;
 }
 
-QString tDataBase::readText(const QString &path)
+tDataBase::Encoded tDataBase::readEncoded(const QString &path, int column, QByteArray *units, QString *text)
 {
     if (!isOpen())
-        return QString();
-    QByteArray units;
-    switch (readUnits(path, 2, &units)) {
+        return Encoded::None;
+    switch (readUnits(path, column, units)) {
     case Units::Found:
-        return decodeTextUnits(units);
+        return Encoded::AsUnits;
     case Units::Missing:
-        return QString();
+        return Encoded::None;
     case Units::Other:
         break;
     }
     QVariant value;
-    if (!readColumn(path, 2, &value))
-        return QString();
-    return decodeText(storedText(value));
+    if (!readColumn(path, column, &value))
+        return Encoded::None;
+    *text = storedText(value);
+    return Encoded::AsText;
+}
+
+QString tDataBase::readText(const QString &path)
+{
+    QByteArray units;
+    QString text;
+    const Encoded read = readEncoded(path, 2, &units, &text);
+    return read == Encoded::AsUnits ? decodeTextUnits(units) : read == Encoded::AsText ? decodeText(text) : QString();
 }
 
 QByteArray tDataBase::readBinary(const QString &path)
 {
-    if (!isOpen())
-        return QByteArray();
     QByteArray units;
-    switch (readUnits(path, 3, &units)) {
-    case Units::Found:
-        return encodedUnitsToBytes(units);
-    case Units::Missing:
-        return QByteArray();
-    case Units::Other:
-        break;
-    }
-    QVariant value;
-    if (!readColumn(path, 3, &value))
-        return QByteArray();
-    return encodedTextToBytes(storedText(value));
+    QString text;
+    const Encoded read = readEncoded(path, 3, &units, &text);
+    return read == Encoded::AsUnits ? encodedUnitsToBytes(units)
+         : read == Encoded::AsText  ? encodedTextToBytes(text)
+                                    : QByteArray();
 }
 
 bool tDataBase::putFile(const QString &path, const QString &column, const QString &encodedValue)

@@ -89,6 +89,11 @@ private:
     // otherwise; the caller then reads the value with readColumn.
     enum class Units { Found, Missing, Other };
     Units readUnits(const QString &path, int column, QByteArray *units);
+    // The encoded value of a content column of the file's row: its Latin-1
+    // characters by readUnits where it can, else the text that the driver
+    // gives; None when there is no such row.
+    enum class Encoded { None, AsUnits, AsText };
+    Encoded readEncoded(const QString &path, int column, QByteArray *units, QString *text);
 
     const QFileInfo *root = nullptr; // set only while a tree is being filled
     QString db;                      // connection name; empty when not connected
