@@ -8,9 +8,9 @@
 enum class tXmlLimit; // storage/XmlReader.h
 
 // One map document as taken from its text in a single pass of an XML
-// reader (the quick reader of plain XML, else the stream reader), before anything of it reaches the map model: only the
-// elements and attributes the model reads, each where the document format
-// places it. The map model then applies it in document order with its
+// reader (the quick reader of plain XML, else the stream reader), before
+// anything of it reaches the map model: only the elements and attributes
+// the model reads, each where the document format places it. The map model then applies it in document order with its
 // checks and warnings (model/MapReader.cpp).
 
 // The language codes the map texts may use, with their locale numbers

@@ -230,8 +230,7 @@ void tDataBase::close()
     if (db.isEmpty())
         return;
     // Its statements end before the connection does.
-    fileSelects.clear();
-    columnSelects.clear();
+    keptSelects.clear();
     utf8File = false;
     {
         QSqlDatabase database = QSqlDatabase::database(db, false);
@@ -295,14 +294,19 @@ QString tDataBase::createTable(const QString &path)
     return name;
 }
 
-QSqlQuery tDataBase::prepareSelect(const QString &table, bool filtered, bool *prepared)
+QString tDataBase::selectStatement(const QString &columns, const QString &table, bool filtered) const
 {
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    QString statement = QStringLiteral("SELECT %1 FROM %2").arg(selectColumns, quotedIdentifier(scrambleText(table)));
+    QString statement = QStringLiteral("SELECT %1 FROM %2").arg(columns, quotedIdentifier(scrambleText(table)));
     if (filtered)
         statement += QStringLiteral(" WHERE %1 = ?").arg(columnName(1));
     statement += QStringLiteral(" ORDER BY %1").arg(columnName(0));
+    return statement;
+}
+
+QSqlQuery tDataBase::prepareSelect(const QString &statement, bool *prepared)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
     *prepared = query.prepare(statement);
     return query;
 }
@@ -328,38 +332,45 @@ QSqlQuery tDataBase::selectFile(const QString &table, const QString &fileName)
     if (!isOpen())
         return QSqlQuery();
     bool prepared = false;
-    QSqlQuery query = prepareSelect(table, !lastComponent(fileName).isEmpty(), &prepared);
+    QSqlQuery query =
+        prepareSelect(selectStatement(selectColumns, table, !lastComponent(fileName).isEmpty()), &prepared);
     runSelect(query, prepared, table, fileName);
     return query;
 }
 
+template <class Read>
+bool tDataBase::readKeptRow(const QString &columns, const QString &path, Read read)
+{
+    // Nothing writes a read-only store: a select stays valid and is run
+    // again for each file.
+    const QString table = tableName(path);
+    const QString statement = selectStatement(columns, table, true);
+    auto kept = keptSelects.find(statement);
+    bool prepared = true;
+    if (kept == keptSelects.end())
+        kept = keptSelects.emplace(statement, prepareSelect(statement, &prepared));
+    const bool found = runSelect(*kept, prepared, table, lastComponent(path)) && kept->first();
+    if (found)
+        read(*kept);
+    else
+        debugLine(QStringLiteral("No query results for file %1, from Table %2").arg(path, table));
+    // The row is read: the statement lets go of the file until it runs again.
+    kept->finish();
+    if (!prepared)
+        keptSelects.erase(kept);
+    return found;
+}
+
 bool tDataBase::readColumn(const QString &path, int column, QVariant *value)
 {
-    const QString name = lastComponent(path);
-    if (!readOnly_ || name.isEmpty()) {
+    if (!readOnly_ || lastComponent(path).isEmpty()) {
         const QSqlQuery query = queryFile(path);
         if (!query.isValid())
             return false;
         *value = query.value(column);
         return true;
     }
-    // Nothing writes a read-only store: the select of its table stays valid
-    // and is run again for each file.
-    const QString table = tableName(path);
-    auto kept = fileSelects.find(table);
-    bool prepared = true;
-    if (kept == fileSelects.end())
-        kept = fileSelects.emplace(table, prepareSelect(table, true, &prepared));
-    const bool found = runSelect(*kept, prepared, table, name) && kept->first();
-    if (found)
-        *value = kept->value(column);
-    else
-        debugLine(QStringLiteral("No query results for file %1, from Table %2").arg(path, table));
-    // The row is read: the statement lets go of the file until it runs again.
-    kept->finish();
-    if (!prepared)
-        fileSelects.erase(kept);
-    return found;
+    return readKeptRow(selectColumns, path, [&](const QSqlQuery &row) { *value = row.value(column); });
 }
 
 QSqlQuery tDataBase::queryFile(const QString &path)
@@ -411,40 +422,23 @@ QStringList tDataBase::fileNames(const QString &folderPath)
 
 tDataBase::Units tDataBase::readUnits(const QString &path, int column, QByteArray *units)
 {
-    const QString name = lastComponent(path);
-    if (!readOnly_ || !utf8File || name.isEmpty())
+    if (!utf8File || lastComponent(path).isEmpty())
         return Units::Other;
     // The value's type and its bytes: a TEXT value as the UTF-8 that SQLite
     // keeps, which the driver would first turn into UTF-16, character by
     // character; the documents of the data are large.
-    const QString table = tableName(path);
-    const QString key = table + QLatin1Char('/') + QString::number(column);
-    auto kept = columnSelects.find(key);
-    bool prepared = true;
-    if (kept == columnSelects.end()) {
-        QSqlQuery query(connection());
-        query.setForwardOnly(true);
-        prepared = query.prepare(QStringLiteral("SELECT typeof(%1), CAST(%1 AS BLOB) FROM %2 WHERE %3 = ? ORDER BY %4")
-                                     .arg(columnName(column), quotedIdentifier(scrambleText(table)), columnName(1),
-                                          columnName(0)));
-        kept = columnSelects.emplace(key, query);
-    }
     Units found = Units::Missing;
-    if (runSelect(*kept, prepared, table, name) && kept->first()) {
-        const QString type = kept->value(0).toString();
-        const QByteArray bytes = kept->value(1).toByteArray();
-        // A BLOB holds the characters byte for byte.
-        const bool raw = type == QLatin1String("blob") || type == QLatin1String("null");
-        if (raw)
-            *units = bytes;
-        found = raw || (type == QLatin1String("text") && latin1FromUtf8(bytes, units)) ? Units::Found : Units::Other;
-    } else {
-        debugLine(QStringLiteral("No query results for file %1, from Table %2").arg(path, table));
-    }
-    // The row is read: the statement lets go of the file until it runs again.
-    kept->finish();
-    if (!prepared)
-        columnSelects.erase(kept);
+    readKeptRow(QStringLiteral("typeof(%1), CAST(%1 AS BLOB)").arg(columnName(column)), path,
+                [&](const QSqlQuery &row) {
+                    const QString type = row.value(0).toString();
+                    const QByteArray bytes = row.value(1).toByteArray();
+                    // A BLOB holds the characters byte for byte.
+                    const bool raw = type == QLatin1String("blob") || type == QLatin1String("null");
+                    if (raw)
+                        *units = bytes;
+                    found = raw || (type == QLatin1String("text") && latin1FromUtf8(bytes, units)) ? Units::Found
+                                                                                                 : Units::Other;
+                });
     return found;
 }
 

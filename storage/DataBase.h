@@ -76,11 +76,17 @@ private:
     bool exportTable(const QString &tableName, const QString &targetFolder);
     QSqlDatabase connection() const;
     void noteFailure(const QSqlError &error);
-    // The select of a table's rows, of one file's rows when filtered.
-    QSqlQuery prepareSelect(const QString &table, bool filtered, bool *prepared);
+    // The select of columns of a table's rows, of one file's row when
+    // filtered; and that statement prepared.
+    QString selectStatement(const QString &columns, const QString &table, bool filtered) const;
+    QSqlQuery prepareSelect(const QString &statement, bool *prepared);
     // Runs it for the file; false, with the lines that say why, when it
     // could not be prepared or run.
     bool runSelect(QSqlQuery &query, bool prepared, const QString &table, const QString &fileName);
+    // A read-only store's kept select of columns, run for the file: read()
+    // is given its row; false, with the line that says so, when it has none.
+    template <class Read>
+    bool readKeptRow(const QString &columns, const QString &path, Read read);
     // A column of the file's row; false when there is no such row.
     bool readColumn(const QString &path, int column, QVariant *value);
     // A content column of the file's row as its Latin-1 characters, read by
@@ -101,12 +107,10 @@ private:
     OpenError lastOpenError = NoError;
     bool waitGivenUp = false;        // a lock made a statement give up: no more waiting
     bool readOnly_ = false;
-    // A read-only store keeps the prepared select of each table it read a
-    // file from, and runs it again for the next file of the table.
-    QHash<QString, QSqlQuery> fileSelects;
-    // The same, of one content column, keyed by table and column number.
-    QHash<QString, QSqlQuery> columnSelects;
-    bool utf8File = false;           // SQLite keeps the file's texts as UTF-8
+    // A read-only store keeps each select of a file's row that it ran, by
+    // its statement, and runs it again for the next file of the table.
+    QHash<QString, QSqlQuery> keptSelects;
+    bool utf8File = false;           // read-only, and SQLite keeps its texts as UTF-8
     int failures = 0;                // import/export problems since the last importTree/exportTree
 };
 

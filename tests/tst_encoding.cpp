@@ -35,6 +35,12 @@ bool holdsNoZeroOrQuote(const QByteArray &encoded)
     return !encoded.contains('\0') && !encoded.contains('\'');
 }
 
+// Messages are dropped while it lives: thousands of warnings of random values.
+struct Quiet {
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    ~Quiet() { qInstallMessageHandler(previous); }
+};
+
 } // namespace
 
 class TestEncoding : public QObject
@@ -211,7 +217,7 @@ void TestEncoding::textLayerIsTheByteLayerCutAtZero()
     // Random stored values, escapes and bytes that decode to zero among
     // them: the text is the bytes up to the first zero, as Latin-1.
     QRandomGenerator random(20261217);
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const Quiet quiet;
     for (int round = 0; round < 3000; ++round) {
         QString encoded;
         const int length = random.bounded(1, 12);
@@ -223,14 +229,11 @@ void TestEncoding::textLayerIsTheByteLayerCutAtZero()
         const qsizetype zero = bytes.indexOf('\0');
         const QString expected = QString::fromLatin1(zero < 0 ? bytes : bytes.left(zero));
         const QString decoded = decodeText(encoded);
-        if (decoded != expected || decoded.isNull() != expected.isEmpty()) {
-            qInstallMessageHandler(previous);
+        if (decoded != expected || decoded.isNull() != expected.isEmpty())
             QFAIL(qPrintable(QString("stored %1: text %2, bytes %3")
                                  .arg(QString(encoded.toLatin1().toHex()), QString(decoded.toLatin1().toHex()),
                                       QString(bytes.toHex()))));
-        }
     }
-    qInstallMessageHandler(previous);
 }
 
 void TestEncoding::unitsDecodeAsTheirText()
@@ -240,11 +243,7 @@ void TestEncoding::unitsDecodeAsTheirText()
     // values with escapes, zeros, bytes that decode to zero, long plain runs.
     QRandomGenerator random(20261218);
     // The warnings are compared, not shown.
-    struct Quiet {
-        QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        ~Quiet() { qInstallMessageHandler(previous); }
-    } quiet;
+    const Quiet quiet;
     MessageCapture capture;
     for (int round = 0; round < 3000; ++round) {
         QString encoded;
